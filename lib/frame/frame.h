@@ -1,0 +1,88 @@
+#pragma once
+
+// STARTCHK: how every interactive program starts, shows its title, ends and hands an error over.
+
+#include <string>
+#include <string_view>
+
+#include "lib/frame/data_files.h"
+#include "lib/klulib/frames.h"
+#include "lib/klulib/input.h"
+#include "platform/machine.h"
+#include "platform/values.h"
+
+namespace vorentis {
+
+struct TitleSet {
+    std::string spaced_title;  ///< 17 characters
+    std::string maker_line;    ///< 36 characters
+    std::string product_word;  ///< 8 characters
+};
+
+/// Chooses the title texts that the shared state asks for.
+TitleSet TITLESET(const COMVAR& state);
+
+/// A running program's hold on the machine and on the open project. Every dialogue is given one.
+class Frame {
+public:
+    Frame(Machine& machine, int program_number);
+
+    Machine& machine;
+    COMVAR& state;
+    Screen& screen;
+    Keyboard& keyboard;
+    Disk& disk;
+    DataFiles files;
+    TitleSet titles;
+
+    /// Takes the handed-over state, or else reads the state file; without either the run ends.
+    void LOADSTATE();
+    /// The common exit: back to the menu or, in a host run, to DOS with the state file written.
+    [[noreturn]] void SAVESTATE();
+    /// Hands an unexpected error to KLEROR.
+    [[noreturn]] void ERRTRAP(const Error& error);
+    /// Chains a sibling program.
+    [[noreturn]] void hand_over(std::string_view program);
+    /// The number under which KLEROR reports this program.
+    void set_program_number(int number);
+
+    /// The path of a library file that lives with the programs.
+    std::string program_file(std::string_view name) const { return program_directory_ + std::string(name); }
+
+    /// Draws the title screen: the frame, the title texts, operator, project, date and time.
+    void TITLEBLK();
+    /// Hangs a boxed title under the title block.
+    void TITLEBOX(std::string_view title);
+
+    void normal_colour();
+    void highlight_colour();
+    void blinking_colour();
+
+    /// Writes in the normal colour. Like the next two, it leaves that colour set and the cursor behind the text.
+    void say(int row, int column, std::string_view text);
+    /// Writes in the highlight colour.
+    void stress(int row, int column, std::string_view text);
+    /// Writes one of the system's own texts, in which "^" makes the next letter blink and "{...}" is highlighted:
+    /// `"INDICATE PLACE TO ^ADD"`, `"DELETE (Y/N) {[N]}"`. Not for texts that the user typed.
+    void say_marked(int row, int column, std::string_view text);
+
+private:
+    void set_colour(int foreground);
+
+    int program_number_;
+    std::string program_directory_;
+};
+
+/// A program of the system: its number, and its work. Returning from the work is the common exit.
+struct Program {
+    int number;
+    void (*work)(Frame&);
+};
+
+/// Runs a program inside the frame. It always leaves by throwing `ProgramEnd` (or `HangUp`).
+[[noreturn]] void run_framed(Machine& machine, const Program& program);
+
+/// The whole of a framed program's `main`.
+int program_main(int argc, char** argv, const Program& program);
+
+}  // namespace vorentis

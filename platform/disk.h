@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/descriptor.h"
+#include "platform/drives.h"
+
+namespace vorentis {
+
+class Disk;
+
+/// An open file of fixed-length records, numbered from 1.
+class RecordFile {
+public:
+    int record_length() const { return record_length_; }
+    /// The number of whole records in the file.
+    int record_count() const;
+    /// Error 63 for a record that the file does not hold.
+    std::string read(int record) const;
+    /// Shorter contents are filled with zeros, as are the records skipped. Error 50 when they are too long.
+    void write(int record, std::string_view contents);
+
+private:
+    friend class Disk;
+    friend class Transaction;
+    RecordFile(Disk& disk, Descriptor file, int record_length);
+
+    Disk* disk_;
+    Descriptor file_;
+    int record_length_;
+};
+
+/// The files on the drives, by their DOS paths. A missing file is error 53, a missing directory error 76.
+class Disk {
+public:
+    explicit Disk(Drives& drives) : drives_(drives) {}
+
+    /// The seam: called before every write, rename and delete, so that a test can make the n-th one fail.
+    std::function<void()> before_change;
+
+    bool exists(std::string_view path);
+    std::string read(std::string_view path);
+    /// Nothing when the file, its directory or its drive is missing.
+    std::optional<std::string> read_if_present(std::string_view path);
+    RecordFile read_records(std::string_view path, int record_length);
+
+    /// Writes the file beside its place and renames it over the old one: it is never half written.
+    void write(std::string_view path, std::string_view contents);
+    /// Opens a record file, creating it if need be, for changes in place. Those cannot be taken back: a
+    /// `Transaction` is the safe way to change several records or files together.
+    RecordFile update_records(std::string_view path, int record_length);
+    /// Deletes the files that fit a pattern with "?" and "*"; there need not be any.
+    void remove(std::string_view pattern);
+    /// Error 58 when the new name is taken.
+    void rename(std::string_view from, std::string_view to);
+    /// Error 75 when it exists already.
+    void make_directory(std::string_view path);
+
+private:
+    friend class RecordFile;
+    friend class Transaction;
+
+    void announce_change() const;
+    std::string locate(std::string_view path);
+    std::string journal_path() const;
+    void replace(const std::string& host_path, std::string_view contents);
+    void finish_committed_change();
+
+    Drives& drives_;
+    bool journal_checked_ = false;
+};
+
+/// Changes several files as one. The new files are prepared beside the old ones, which every reader goes on
+/// seeing until `commit`; a transaction that is dropped leaves no trace. The commit is noted in a journal before
+/// the first rename, so one that is interrupted is completed by whichever program next touches the disk.
+/// Of several changes to one path, the last one holds.
+class Transaction {
+public:
+    explicit Transaction(Disk& disk) : disk_(disk) {}
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void write(std::string_view path, std::string_view contents);
+    /// `to` gets what `from` held before the transaction, so that files can swap names.
+    void copy(std::string_view from, std::string_view to);
+    /// Deletes the files that fit a pattern; there need not be any.
+    void remove(std::string_view pattern);
+
+    /// A record file that starts empty.
+    RecordFile create_records(std::string_view path, int record_length);
+    /// A record file that starts as this transaction has left it so far: as a rule, a copy of the old file.
+    RecordFile update_records(std::string_view path, int record_length);
+
+    void commit();
+
+private:
+    enum class Change : char { replace = 'W', remove = 'D' };
+
+    Descriptor prepare(const std::string& host_path, std::string_view contents);
+
+    Disk& disk_;
+    std::map<std::string, Change> changes_;
+};
+
+}  // namespace vorentis
