@@ -1,0 +1,47 @@
+#include "lib/design/station_range.h"
+
+#include <algorithm>
+
+namespace vorentis {
+
+PlacedStation place_range_limit(const Equations& equations, double equated, const OccursBefore& occurs_before) {
+    const double running = running_station(equations, equated, occurs_before);
+    const std::vector<double> positions = equation_positions(equations);
+    for (std::size_t i = 0; i < equations.size(); ++i) {
+        const bool skipped = equated > equations[i].back && !at_or_after(equated, equations[i].ahead);
+        const bool in_back_stationing = same_station(running - positions[i], equated - equations[i].back);
+        if (skipped && in_back_stationing) return {equated, positions[i]};
+    }
+    return {equated, running};
+}
+
+std::vector<double> section_stations(const Project& project) {
+    std::vector<double> stations;
+    stations.reserve(project.sections.size());
+    for (const XSECROW& section : project.sections) stations.push_back(section.station);
+    return stations;
+}
+
+SectionSpan sections_in_range(const Equations& equations, const std::vector<double>& equated_sections,
+                              const StationRange& range) {
+    const std::vector<double> running = running_stations(equations, equated_sections);
+    const int count = static_cast<int>(running.size());
+    const auto at_limit_by_another_name = [&](int index, const PlacedStation& limit) {
+        return same_station(running[index], limit.running) && !same_station(equated_sections[index], limit.equated);
+    };
+    const auto has_twin = [&](int index, int twin) {
+        return twin >= 0 && twin < count && same_station(running[index], running[twin]);
+    };
+
+    int first = 0;
+    while (first < count && !at_or_after(running[first], range.start.running)) ++first;
+    if (first < count && has_twin(first, first + 1) && at_limit_by_another_name(first, range.start)) ++first;
+
+    int end = 0;
+    while (end < count && at_or_before(running[end], range.end.running)) ++end;
+    if (end > 0 && has_twin(end - 1, end - 2) && at_limit_by_another_name(end - 1, range.end)) --end;
+
+    return {first, std::max(first, end)};
+}
+
+}  // namespace vorentis
