@@ -23,6 +23,10 @@ std::string KLAV(int actual_surface);
 /// The same, as far as it lies inside the overbreak line.
 std::string KLOV(int actual_surface);
 
+/// Error 63 for a record that was never written, whether beyond the file's end or skipped on the way to a later one.
+VOLREC read_end_areas(const RecordFile& file, int record);
+void write_end_areas(RecordFile& file, int record, VOLREC areas);
+
 /// One record of the pavement file: the layer under each design surface down to the earthwork surface, top first.
 struct PAVEREC {
     std::vector<EndArea> layers;
