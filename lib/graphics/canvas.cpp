@@ -1,5 +1,6 @@
 #include "lib/graphics/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -52,17 +53,6 @@ bool try_mode(Screen& screen, VideoMode mode, int page = 0) {
     }
 }
 
-/// The palette swaps white with attribute 1 and light red with attribute 3, so that they exist on every display.
-int attribute_showing(int colour) {
-    switch (colour) {
-    case 15: return 1;
-    case 12: return 3;
-    case 1: return 15;
-    case 3: return 12;
-    default: return colour;
-    }
-}
-
 void set_palette(Graphics& graphics, Adapter display) {
     if (display == Adapter::ega_two_pages) {
         graphics.palette(15, 1);
@@ -76,6 +66,16 @@ void set_palette(Graphics& graphics, Adapter display) {
 }
 
 }  // namespace
+
+int palette_twin(int colour) {
+    switch (colour) {
+    case 15: return 1;
+    case 12: return 3;
+    case 1: return 15;
+    case 3: return 12;
+    default: return colour;
+    }
+}
 
 Adapter GRAPHMODE(Screen& screen) {
     if (try_mode(screen, VideoMode::ega_low, 1) && try_mode(screen, VideoMode::ega)) return Adapter::ega_two_pages;
@@ -108,7 +108,7 @@ Canvas::~Canvas() {
 Field::Colours Canvas::text_colours() const {
     if (display_ == Adapter::ega_one_page) return {2, 0, 1};
     const COMVAR& state = frame.state;
-    const auto on_black = [&](int colour) { return attribute_showing(colour != 0 ? colour : state.BGCOLOR); };
+    const auto on_black = [&](int colour) { return palette_twin(colour != 0 ? colour : state.BGCOLOR); };
     return {on_black(state.FGCOLOR), 0, on_black(state.HICOLOR)};
 }
 

@@ -11,6 +11,10 @@ namespace vorentis {
 constexpr LineStyle dashed_line = 0xF8F8;
 constexpr LineStyle dotted_line = 0xAAAA;
 
+/// The graphic palette swaps white with attribute 1 and light red with attribute 3, so that even four colours
+/// include them. This gives the attribute that shows a text colour, and the other way round.
+int palette_twin(int colour);
+
 /// Enters the best graphics mode that the adapter has, and tells which display it turned out to be.
 Adapter GRAPHMODE(Screen& screen);
 
