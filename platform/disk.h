@@ -60,15 +60,21 @@ public:
     /// Error 75 when it exists already.
     void make_directory(std::string_view path);
 
+    /// Another program has used the disk, and may have left a commit to complete.
+    void forget_journal() { journal_checked_ = false; }
+
 private:
     friend class RecordFile;
     friend class Transaction;
+
+    enum class Change : char { replace = 'W', remove = 'D' };
 
     void announce_change() const;
     std::string locate(std::string_view path);
     std::string journal_path() const;
     void replace(const std::string& host_path, std::string_view contents);
     void finish_committed_change();
+    void carry_out(Change change, const std::string& host_path);
 
     Drives& drives_;
     bool journal_checked_ = false;
@@ -99,12 +105,10 @@ public:
     void commit();
 
 private:
-    enum class Change : char { replace = 'W', remove = 'D' };
-
     Descriptor prepare(const std::string& host_path, std::string_view contents);
 
     Disk& disk_;
-    std::map<std::string, Change> changes_;
+    std::map<std::string, Disk::Change> changes_;
 };
 
 }  // namespace vorentis

@@ -1,0 +1,157 @@
+#include "lib/frame/frame.h"
+
+#include <new>
+
+#include "lib/frame/state_file.h"
+#include "platform/code_page.h"
+
+namespace vorentis {
+namespace {
+
+constexpr const char* host_program_directory = R"(\MGW\MALDOREX\EXE\)";
+constexpr int name_width = 50;
+
+}  // namespace
+
+TitleSet TITLESET(const COMVAR& state) {
+    if (state.CARRY3 != 0 && state.CARRY3 != 1) {
+        return {" BRAM  LUNTHAVEN ", "  ROAD DESIGN / EARTHWORK VOLUMES   ", "KESTRAVO"};
+    }
+    if (state.host_run()) return {" M A L D O R E X ", "  M.G.W. ENGINEERING SOFTWARE, INC. ", "MALDOREX"};
+    return {" V O R E N T I S ", "        TALVORN CORPORATION         ", "VORENTIS"};
+}
+
+Frame::Frame(Machine& machine, int program_number)
+    : machine(machine),
+      state(machine.state),
+      screen(machine.screen),
+      keyboard(machine.keyboard),
+      disk(machine.disk),
+      files(machine.disk, machine.state),
+      titles(TITLESET(machine.state)),
+      program_number_(program_number) {}
+
+void Frame::LOADSTATE() {
+    if (state.OKMARK != "OK") {
+        if (!disk.exists(KLCOMVAR)) Machine::end(std::string("no state file ") + KLCOMVAR + ": start from the menu");
+        program_directory_ = host_program_directory;
+        // Should the file be damaged, KLEROR must show that rather than stumble over the same file.
+        state.OKMARK = "OK";
+        TextReader reader(disk.read(KLCOMVAR));
+        state = read_state(reader);
+        state.OKMARK = "OK";
+    }
+    titles = TITLESET(state);
+    set_program_number(program_number_);
+    CAPLOCK(machine, true);
+}
+
+void Frame::set_program_number(int number) {
+    program_number_ = number;
+    machine.report_crashes_to(program_file("KLEROR"), number);
+}
+
+void Frame::SAVESTATE() {
+    if (!state.host_run()) machine.chain("KLMENU");
+    disk.write(KLCOMVAR, state_line(state));
+    screen.set_mode(VideoMode::text);
+    Machine::end();
+}
+
+void Frame::ERRTRAP(const Error& error) {
+    state.ERRNUM = error.number();
+    state.ERRLINE = static_cast<float>(error.line());
+    state.FUNCODE = program_number_;
+    try {
+        hand_over("KLEROR");
+    } catch (const Error&) {
+        Machine::end(std::string(error.what()) + " in program " + std::to_string(program_number_) +
+                     ", and KLEROR is missing");
+    }
+}
+
+void Frame::hand_over(std::string_view program) { machine.chain(program_file(program)); }
+
+void Frame::TITLEBLK() {
+    BORDER2(screen, state.FGCOLOR, state.BGCOLOR);
+    stress(1, 32, titles.spaced_title);
+    stress(2, 3, blanks(37) + (state.CARRY3 < 2 ? "by" : "  ") + blanks(37));
+    stress(3, 3, blanks(20) + titles.maker_line + blanks(20));
+
+    const auto labelled = [this](int row, int column, std::string_view label, const std::string& value) {
+        say(row, column, label);
+        stress(row, screen.column(), value);
+    };
+    labelled(5, 3, " OPERATOR: ", padded(state.OPERNAME, name_width));
+    labelled(5, screen.column(), "DATE: ", machine.clock.date() + " ");
+    labelled(6, 3, " PROJECT:  ", padded(state.PROJTITLE, name_width));
+    labelled(6, screen.column(), "TIME: ", machine.clock.time() + " ");
+}
+
+void Frame::TITLEBOX(std::string_view title) {
+    for (const int column : {23, 58}) {
+        say(7, column, glyphs("╤"));
+        say(8, column, glyphs("│"));
+    }
+    say(9, 23, glyphs("└──────────────────────────────────┘"));
+    stress(8, round_to_integer(40 - (static_cast<double>(title.size()) - 1) * 0.5), title);
+}
+
+void Frame::set_colour(int foreground) {
+    screen.colour(foreground, state.BGCOLOR);
+    screen.border(state.BGCOLOR);
+}
+
+void Frame::normal_colour() { set_colour(state.FGCOLOR); }
+void Frame::highlight_colour() { set_colour(state.HICOLOR); }
+void Frame::blinking_colour() { set_colour(state.HICOLOR + blink); }
+
+void Frame::say(int row, int column, std::string_view text) {
+    normal_colour();
+    screen.print_at(row, column, text);
+}
+
+void Frame::stress(int row, int column, std::string_view text) {
+    highlight_colour();
+    screen.print_at(row, column, text);
+    normal_colour();
+}
+
+void Frame::say_marked(int row, int column, std::string_view text) {
+    screen.locate(row, column);
+    bool highlighted = false;
+    bool blinks = false;
+    for (const char character : text) {
+        if (character == '^') {
+            blinks = true;
+        } else if (character == '{' || character == '}') {
+            highlighted = character == '{';
+        } else {
+            set_colour(blinks ? state.HICOLOR + blink : highlighted ? state.HICOLOR : state.FGCOLOR);
+            screen.print({&character, 1});
+            blinks = false;
+        }
+    }
+    normal_colour();
+}
+
+void run_framed(Machine& machine, const Program& program) {
+    Frame frame(machine, program.number);
+    try {
+        frame.LOADSTATE();
+        program.work(frame);
+        frame.SAVESTATE();
+    } catch (const Error& error) {
+        frame.ERRTRAP(error);
+    } catch (const std::bad_alloc&) {
+        frame.ERRTRAP(Error(Fault::out_of_memory));
+    } catch (const std::logic_error&) {
+        frame.ERRTRAP(Error(Fault::internal));
+    }
+}
+
+int program_main(int argc, char** argv, const Program& program) {
+    return machine_main(argc, argv, [&](Machine& machine) { run_framed(machine, program); });
+}
+
+}  // namespace vorentis

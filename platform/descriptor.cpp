@@ -1,0 +1,69 @@
+#include "platform/descriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vorentis {
+
+Error host_error(int line) {
+    switch (errno) {
+    case ENOENT: return Error(Fault::file_not_found, line);
+    case ENOTDIR: return Error(Fault::path_not_found, line);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Error(Fault::disk_full, line);
+    case EROFS: return Error(Fault::write_protected, line);
+    case EMFILE:
+    case ENFILE: return Error(Fault::too_many_files, line);
+    case ENAMETOOLONG: return Error(Fault::bad_file_name, line);
+    case ENOMEM: return Error(Fault::out_of_memory, line);
+    case ENODEV:
+    case ENXIO:
+    case ESTALE: return Error(Fault::disk_not_ready, line);
+    case EIO: return Error(Fault::device_io, line);
+    default: return Error(Fault::path_access, line);
+    }
+}
+
+Descriptor::~Descriptor() {
+    if (number_ >= 0) close(number_);
+}
+
+Descriptor Descriptor::open(const std::string& host_path, int flags) {
+    Descriptor file(::open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!file) throw host_error();
+    return file;
+}
+
+long Descriptor::size() const {
+    struct stat status {};
+    if (fstat(number_, &status) != 0) throw host_error();
+    return status.st_size;
+}
+
+std::string Descriptor::read_all() const {
+    std::string bytes(size() + 256, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        const ssize_t count = read(number_, &bytes[filled], bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) throw host_error();
+        if (count > 0) filled += count;
+        if (filled == bytes.size()) bytes.resize(2 * filled);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+void Descriptor::write_all(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = write(number_, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) throw host_error();
+        if (count > 0) bytes.remove_prefix(count);
+    }
+}
+
+}  // namespace vorentis

@@ -1,0 +1,226 @@
+#include "platform/disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/text_reader.h"
+
+namespace vorentis {
+namespace {
+
+std::string folder_of(const std::string& host_path) { return host_path.substr(0, host_path.rfind('/')); }
+
+/// A working file beside the real one. Its leading dot keeps it off the DOS drives.
+std::string beside(const std::string& host_path, const char* ending) {
+    return folder_of(host_path) + "/." + host_path.substr(host_path.rfind('/') + 1) + ending;
+}
+
+std::string prepared_path(const std::string& host_path) { return beside(host_path, ".new"); }
+
+bool host_exists(const std::string& host_path) { return access(host_path.c_str(), F_OK) == 0; }
+
+/// A rename would replace a protected file without a word, and would fail on a folder only after the commit.
+void require_replaceable(const std::string& host_path) {
+    struct stat status {};
+    if (stat(host_path.c_str(), &status) != 0) return;
+    require(S_ISREG(status.st_mode) && access(host_path.c_str(), W_OK) == 0, Fault::path_access);
+}
+
+/// Waits until the file is on the disk, so that a power cut cannot leave an empty file under a good name.
+void make_durable(const Descriptor& file) {
+    if (fdatasync(file.number()) != 0 && errno != EINVAL) throw host_error();
+}
+
+}  // namespace
+
+RecordFile::RecordFile(Disk& disk, Descriptor file, int record_length)
+    : disk_(&disk), file_(std::move(file)), record_length_(record_length) {
+    require(record_length > 0, Fault::illegal_function_call);
+}
+
+int RecordFile::record_count() const { return static_cast<int>(file_.size() / record_length_); }
+
+std::string RecordFile::read(int record) const {
+    require(record >= 1, Fault::bad_record_number);
+    std::string bytes(record_length_, '\0');
+    const ssize_t count = pread(file_.number(), bytes.data(), bytes.size(), (record - 1L) * record_length_);
+    if (count < 0) throw host_error();
+    require(count == record_length_, Fault::bad_record_number);
+    return bytes;
+}
+
+void RecordFile::write(int record, std::string_view contents) {
+    require(record >= 1, Fault::bad_record_number);
+    require(std::ssize(contents) <= record_length_, Fault::field_overflow);
+    std::string bytes(contents);
+    bytes.resize(record_length_);
+    disk_->announce_change();
+    const ssize_t count = pwrite(file_.number(), bytes.data(), bytes.size(), (record - 1L) * record_length_);
+    if (count < 0) throw host_error();
+    require(count == record_length_, Fault::disk_full);
+}
+
+void Disk::announce_change() const {
+    if (before_change) before_change();
+}
+
+std::string Disk::locate(std::string_view path) {
+    finish_committed_change();
+    return drives_.host_path(path);
+}
+
+bool Disk::exists(std::string_view path) {
+    finish_committed_change();
+    return drives_.is_file(path);
+}
+
+std::string Disk::read(std::string_view path) { return Descriptor::open(locate(path), O_RDONLY).read_all(); }
+
+std::optional<std::string> Disk::read_if_present(std::string_view path) {
+    return exists(path) ? std::optional(read(path)) : std::nullopt;
+}
+
+RecordFile Disk::read_records(std::string_view path, int record_length) {
+    return {*this, Descriptor::open(locate(path), O_RDONLY), record_length};
+}
+
+RecordFile Disk::update_records(std::string_view path, int record_length) {
+    return {*this, Descriptor::open(locate(path), O_RDWR | O_CREAT), record_length};
+}
+
+void Disk::write(std::string_view path, std::string_view contents) { replace(locate(path), contents); }
+
+void Disk::replace(const std::string& host_path, std::string_view contents) {
+    require_replaceable(host_path);
+    const std::string draft = beside(host_path, ".tmp");
+    try {
+        announce_change();
+        const Descriptor file = Descriptor::open(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.write_all(contents);
+        make_durable(file);
+        announce_change();
+        if (std::rename(draft.c_str(), host_path.c_str()) != 0) throw host_error();
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Disk::remove(std::string_view pattern) {
+    finish_committed_change();
+    for (const std::string& path : drives_.matching(pattern)) {
+        announce_change();
+        if (unlink(locate(path).c_str()) != 0) throw host_error();
+    }
+}
+
+void Disk::rename(std::string_view from, std::string_view to) {
+    require(!host_exists(locate(to)), Fault::file_exists);
+    announce_change();
+    if (std::rename(locate(from).c_str(), locate(to).c_str()) != 0) throw host_error();
+}
+
+void Disk::make_directory(std::string_view path) {
+    announce_change();
+    if (mkdir(locate(path).c_str(), 0777) != 0) throw host_error();
+}
+
+std::string Disk::journal_path() const { return drives_.root() + "/.journal"; }
+
+/// Each line of the journal is a change's letter and a path from the root. Carrying a line out twice does no harm.
+void Disk::finish_committed_change() {
+    if (journal_checked_) return;
+    if (host_exists(journal_path())) {
+        TextReader journal(Descriptor::open(journal_path(), O_RDONLY).read_all());
+        while (journal.has_value()) {
+            const std::string line = journal.line();
+            require(line.size() > 3, Fault::path_access);
+            // With the drive unplugged, a change that is still to be made would look like one already made.
+            require(host_exists(drives_.root() + line.substr(1, 2)), Fault::disk_not_ready);
+            carry_out(static_cast<Change>(line[0]), drives_.root() + line.substr(1));
+        }
+        announce_change();
+        if (unlink(journal_path().c_str()) != 0) throw host_error();
+    }
+    journal_checked_ = true;
+}
+
+void Disk::carry_out(Change change, const std::string& host_path) {
+    announce_change();
+    const int result = change == Change::remove ? unlink(host_path.c_str())
+                                                : std::rename(prepared_path(host_path).c_str(), host_path.c_str());
+    if (result != 0 && errno != ENOENT) throw host_error();
+}
+
+Transaction::~Transaction() {
+    for (const auto& [host_path, change] : changes_) unlink(prepared_path(host_path).c_str());
+}
+
+Descriptor Transaction::prepare(const std::string& host_path, std::string_view contents) {
+    require_replaceable(host_path);
+    disk_.announce_change();
+    changes_[host_path] = Disk::Change::replace;
+    Descriptor file = Descriptor::open(prepared_path(host_path), O_RDWR | O_CREAT | O_TRUNC);
+    file.write_all(contents);
+    return file;
+}
+
+void Transaction::write(std::string_view path, std::string_view contents) { prepare(disk_.locate(path), contents); }
+
+void Transaction::copy(std::string_view from, std::string_view to) { write(to, disk_.read(from)); }
+
+void Transaction::remove(std::string_view pattern) {
+    disk_.finish_committed_change();
+    for (const std::string& path : disk_.drives_.matching(pattern)) {
+        changes_[disk_.locate(path)] = Disk::Change::remove;
+    }
+    // A file that so far exists only in this transaction goes too.
+    if (pattern.find_first_of("?*") != std::string_view::npos || changes_.empty()) return;
+    if (const auto change = changes_.find(disk_.locate(pattern)); change != changes_.end()) {
+        change->second = Disk::Change::remove;
+    }
+}
+
+RecordFile Transaction::create_records(std::string_view path, int record_length) {
+    return {disk_, prepare(disk_.locate(path), ""), record_length};
+}
+
+RecordFile Transaction::update_records(std::string_view path, int record_length) {
+    const std::string host_path = disk_.locate(path);
+    const auto change = changes_.find(host_path);
+    if (change == changes_.end()) {
+        return {disk_, prepare(host_path, disk_.read_if_present(path).value_or("")), record_length};
+    }
+    if (change->second == Disk::Change::remove) return create_records(path, record_length);
+    return {disk_, Descriptor::open(prepared_path(host_path), O_RDWR), record_length};
+}
+
+void Transaction::commit() {
+    std::string journal;
+    for (const auto& [host_path, change] : changes_) {
+        if (change == Disk::Change::replace) {
+            make_durable(Descriptor::open(prepared_path(host_path), O_RDWR));
+        } else {
+            unlink(prepared_path(host_path).c_str());
+        }
+        journal += static_cast<char>(change) + host_path.substr(disk_.drives_.root().size()) + '\n';
+    }
+
+    if (changes_.size() > 1) {
+        disk_.finish_committed_change();
+        disk_.replace(disk_.journal_path(), journal);
+        changes_.clear();
+        disk_.forget_journal();
+        disk_.finish_committed_change();
+    } else if (!changes_.empty()) {
+        // One rename is whole by itself.
+        disk_.carry_out(changes_.begin()->second, changes_.begin()->first);
+        changes_.clear();
+    }
+}
+
+}  // namespace vorentis

@@ -1,0 +1,3 @@
+#include "standins/klmenu/klmenu.h"
+
+int main(int argc, char** argv) { return vorentis::machine_main(argc, argv, vorentis::KLMENU); }
