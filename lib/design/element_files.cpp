@@ -26,7 +26,7 @@ std::vector<VPIREC> read_profile(const DataFiles& files) {
     std::vector<VPIREC> vpis(reader->integer(2, max_design_points));
     for (VPIREC& vpi : vpis) {
         vpi = {read_measure(*reader), read_measure(*reader), read_measure(*reader)};
-        require(vpi.curve_length >= 0 && vpi.curve_length <= 99999);
+        require(vpi.curve_length >= 0 && vpi.curve_length <= max_curve_length);
     }
     return vpis;
 }

@@ -39,6 +39,14 @@ double GradeLine::required_length(int vpi, const KValues& k) const {
     return std::abs(change_in_percent) * (change_in_percent < 0 ? k.crest : k.sag);
 }
 
+bool GradeLine::falls_short(int vpi, const KValues& k) const {
+    return vpis_[vpi].curve_length < required_length(vpi, k) - 0.005;
+}
+
+bool GradeLine::would_overlap(int vpi, double length, double next_length) const {
+    return (length + next_length) / 2 > vpis_[vpi + 1].station - vpis_[vpi].station + 1e-6;
+}
+
 double GradeLine::elevation_on_curve(int vpi, double distance) const {
     const double bend = (grade_out(vpi) - grade_in(vpi)) / (2 * vpis_[vpi].curve_length);
     return curve_begin(vpi).elevation + (grade_in(vpi) + bend * distance) * distance;

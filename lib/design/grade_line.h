@@ -6,6 +6,8 @@
 
 namespace vorentis {
 
+constexpr double max_curve_length = 99999;
+
 /// A vertical point of intersection, where two grades meet.
 struct VPIREC {
     double station = 0;  ///< running
@@ -54,6 +56,10 @@ public:
     ProfilePoint curve_end(int vpi) const;
     /// The shortest curve that the K values allow; 0 where there can be no curve.
     double required_length(int vpi, const KValues& k) const;
+    /// The curve is shorter than that, by more than storing its length can have cost.
+    bool falls_short(int vpi, const KValues& k) const;
+    /// Whether curves of these lengths, at a VPI and at the next one, would run into each other. They may touch.
+    bool would_overlap(int vpi, double length, double next_length) const;
 
     /// The profile grade at a running station; there must be a VPI. Beyond the ends the end grades go on, and at
     /// a vertical step the elevation is the one ahead.

@@ -46,7 +46,7 @@ PlanRecord read_plan_record(const RecordFile& file, int record) {
 }
 
 std::string plan_record(double first, double second, std::size_t number) {
-    require(number <= INT16_MAX, Fault::overflow);
+    require(number <= max_plan_points, Fault::overflow);
     std::string bytes(plan_record_length, '\0');
     pack<double>(bytes, 0, first);
     pack<double>(bytes, 8, second);

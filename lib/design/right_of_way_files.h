@@ -12,6 +12,8 @@ namespace vorentis {
 
 /// The most right-of-way PIs of one side.
 constexpr int max_right_of_way_pis = 999;
+/// The most points of one side in plan: all that KLCOW can count.
+constexpr int max_plan_points = 32767;
 /// The offset that stands for no limit at all.
 constexpr double unrestricted_offset = 100000;
 

@@ -19,8 +19,8 @@ TEST(StationQuestion, IsAskedOnlyInAnOverlapAndTakesOnlyYesOrNo) {
         const char* script;
         double running;
     } cases[] = {{990, "", 990},
-                 {1020, "expect DOES STATION   1020.00 OCCUR BEFORE EQUATION # 1 (Y/N)\nkey ENTER\ntype Y", 1020},
-                 {1020, "expect (EQUATION # 1 -   1050.00 BACK =   1000.00 AHEAD)\ntype N", 1070},
+                 {1020, "expect DOES STATION    1020.00 OCCUR BEFORE EQUATION # 1 (Y/N)\nkey ENTER\ntype Y", 1020},
+                 {1020, "expect (EQUATION # 1 -    1050.00 BACK =    1000.00 AHEAD)\ntype N", 1070},
                  {1600, "", 1350}};
     for (const auto place : {QuestionPlace::command_line, QuestionPlace::under_range, QuestionPlace::pop_up}) {
         for (const auto& c : cases) {

@@ -1,0 +1,188 @@
+#include "programs/klcurv/klcurv.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "lib/design/element_editor.h"
+#include "lib/design/profile_view.h"
+#include "lib/design/station_questions.h"
+#include "lib/frame/prompts.h"
+
+namespace vorentis {
+namespace klcurv {
+namespace {
+
+constexpr int station_column = 13;
+constexpr int lengths_column = 51;
+constexpr int last_grade_row = 22;
+
+ElementKind vpi_kind() {
+    return {"VPI",
+            max_design_points,
+            {22, "YOU HAVE REACHED THE LIMIT OF 99 VPI'S"},
+            {{7, "ADD VPI"}, {26, "DELETE VPI"}, {48, "GRAPHIC"}, {67, "END EDIT"}},
+            ""};
+}
+
+Field sag_field() { return Field::number(2, 14, 3, 2, 0, 999.99); }
+Field crest_field() { return Field::number(2, 35, 3, 2, 0, 999.99); }
+Field length_field(int row) { return Field::number(row, 68, 5, 0, 0, max_curve_length); }
+
+bool design_curves_overlap(const GradeLine& line, int vpi) {
+    return line.would_overlap(vpi, line.vpis()[vpi].curve_length, line.vpis()[vpi + 1].curve_length);
+}
+
+std::string overlap_mark(bool overlaps) { return overlaps ? "OVERLAP" : blanks(7); }
+
+class ProfileEditor : public ElementEditor {
+public:
+    ProfileEditor(Frame& frame, ProfileSite site)
+        : ElementEditor(frame, vpi_kind()), site_(std::move(site)), vpis_(read_profile(frame.files), site_.equations) {}
+
+    /// Offers the stored K values, or else asks for new ones; false when the user leaves instead.
+    bool ask_k_values() {
+        frame.say(2, 6, "K(sag)=");
+        const std::optional<KValues> stored = count() > 0 ? read_k_values(frame.files) : std::nullopt;
+        k_ = stored.value_or(KValues{});
+        list.show();
+        if (stored) {
+            frame.say(2, 25, masked("K(crest)= ###.##", k_.crest));
+            k_.sag = ask_value(sag_field(), k_.sag);
+            k_.crest = ask_value(crest_field(), k_.crest);
+            return true;
+        }
+        show_commands(frame, 7, "^END ENTRY");
+        const Entry sag = required_entry(frame.machine, sag_field().also_ended_by({'E'}));
+        if (sag.key == 'E') return false;
+        frame.say(2, 25, "K(crest)=");
+        k_ = {sag.number(), ask_value(crest_field())};
+        return true;
+    }
+
+    void save() {
+        ProjectUpdate update(frame.files);
+        write_profile(update, vpis_.records, k_);
+        update.commit();
+    }
+
+private:
+    GradeLine grade_line() const { return {vpis_.records, frame.state.TOL()}; }
+    Field elevation_field(int row) const {
+        return Field::number(row, 26, 5, frame.state.DECIMALS, -9999.999, 99999.999);
+    }
+
+    int count() const override { return vpis_.size(); }
+
+    void draw_label(int index, bool is_last, int row) override {
+        frame.say(row, 6, index == 0 ? "BOP" : is_last ? "EOP" : masked(" ##", index));
+    }
+
+    void draw_entry(int index, int row) override {
+        const VPIREC& vpi = vpis_.records[index];
+        frame.say(row, 12,
+                  masked(frame.state.STAFMT + "   " + frame.state.LENFMT, vpis_.equated[index], vpi.elevation));
+        const GradeLine line = grade_line();
+        if (!line.is_inner(index)) return;
+        frame.say(row, lengths_column, masked("#####", line.required_length(index, k_)));
+        frame.say(row, 68, masked("#####", vpi.curve_length) + (line.falls_short(index, k_) ? " *" : ""));
+    }
+
+    void draw_between(int index, int row) override {
+        if (row > last_grade_row) return;
+        const GradeLine line = grade_line();
+        const double grade = line.grade_out(index);
+        const char* grade_mask = frame.state.in_feet() ? "###.####" : "###.#####";
+        frame.say(row, 38, is_vertical(grade) ? "VERTICAL" : masked(grade_mask, grade * 100));
+        const bool required_overlap =
+            line.would_overlap(index, line.required_length(index, k_), line.required_length(index + 1, k_));
+        frame.say(row, lengths_column,
+                  overlap_mark(required_overlap) + blanks(10) + overlap_mark(design_curves_overlap(line, index)));
+    }
+
+    bool enter(int index, int row) override {
+        const Entry station = ask_new_station(row, station_column);
+        if (station.key == 'E') return false;
+        const double running = EQASK(frame, site_.equations, station.number());
+        vpis_.insert(index, {running, ask_value(elevation_field(row)), 0}, station.number());
+        return true;
+    }
+
+    void complete(int index, int row) override {
+        const GradeLine line = grade_line();
+        const auto required = [&](int vpi) { return std::min(line.required_length(vpi, k_), max_curve_length); };
+        if (line.takes_curve(index)) {
+            vpis_.records[index].curve_length = ask_value(length_field(row), required(index));
+        } else if (index == count() - 1 && index > 0) {
+            // The old end of the profile now lies between two grades.
+            vpis_.records[index - 1].curve_length = required(index - 1);
+        }
+    }
+
+    void edit(int index, int row) override {
+        VPIREC& vpi = vpis_.records[index];
+        const double station = ask_value(station_field(frame.state, row, station_column), vpis_.equated[index]);
+        if (std::abs(station - vpis_.equated[index]) > frame.state.TOL()) {
+            vpis_.equated[index] = station;
+            vpi.station = EQASK(frame, site_.equations, station);
+        }
+        vpi.elevation = ask_value(elevation_field(row), vpi.elevation);
+        list.show();
+        vpi.curve_length = grade_line().takes_curve(index) ? ask_value(length_field(row), vpi.curve_length) : 0;
+    }
+
+    void erase(int index) override {
+        vpis_.erase(index);
+        vpis_.records.front().curve_length = vpis_.records.back().curve_length = 0;
+    }
+
+    // One VPI is no profile: neither adding nor deleting leaves one alone.
+    void add() override {
+        ElementEditor::add();
+        if (count() < 2) vpis_ = {};
+    }
+
+    void delete_entry() override {
+        if (count() > 2) {
+            ElementEditor::delete_entry();
+        } else if (confirm_delete()) {
+            vpis_ = {};
+        }
+    }
+
+    void other_command(Key key) override {
+        const bool nothing_to_show = count() == 0 && site_.ground.empty();
+        if (key == 'G' && !nothing_to_show) PROFPLOT(frame, view_, {site_, grade_line(), true, {}, {}});
+    }
+
+    std::string objection() const override {
+        const GradeLine line = grade_line();
+        for (int vpi = 0; vpi + 1 < count(); ++vpi) {
+            if (design_curves_overlap(line, vpi)) return "YOU MAY NOT END WHILE DESIGN CURVE LENGTHS OVERLAP";
+        }
+        return {};
+    }
+
+    ProfileSite site_;
+    StationedList<VPIREC> vpis_;
+    KValues k_;
+    View view_;
+};
+
+void edit_profile(Frame& frame) {
+    EDITBORD(frame.machine, "DESIGN PROFILE");
+    frame.say(2, 49, "REQD MINIMUM       DESIGN");
+    frame.say(3, 6, "VPI #    VPI STA    VPI ELEV    % GRADE    CURVE LENGTH    CURVE LENGTH");
+    frame.say(13, 31, "ONE MOMENT PLEASE...");
+    ProfileEditor editor(frame, read_profile_site(frame, frame.state.TOL()));
+    if (!editor.ask_k_values()) return;
+    editor.run();
+    editor.save();
+}
+
+}  // namespace
+}  // namespace klcurv
+
+const Program KLCURV{10, klcurv::edit_profile};
+
+}  // namespace vorentis
