@@ -25,7 +25,7 @@ enum class SectionSet { design, survey };
 constexpr SectionSet set_for_function(int FUNCODE) { return FUNCODE == 2 ? SectionSet::survey : SectionSet::design; }
 
 enum class SurfaceClass { original, design, actual };
-constexpr std::array surface_classes{SurfaceClass::original, SurfaceClass::design, SurfaceClass::actual};
+inline constexpr std::array surface_classes{SurfaceClass::original, SurfaceClass::design, SurfaceClass::actual};
 
 /// "ORIGINAL", "DESIGN" or "ACTUAL".
 std::string class_word(SurfaceClass kind);
