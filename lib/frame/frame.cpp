@@ -97,14 +97,18 @@ void Frame::TITLEBOX(std::string_view title) {
     stress(8, round_to_integer(40 - (static_cast<double>(title.size()) - 1) * 0.5), title);
 }
 
-void Frame::set_colour(int foreground) {
-    screen.colour(foreground, state.BGCOLOR);
-    screen.border(state.BGCOLOR);
+Field::Colours Frame::colours() const {
+    return graphic_colours.value_or(Field::Colours{state.FGCOLOR, state.BGCOLOR, state.HICOLOR});
 }
 
-void Frame::normal_colour() { set_colour(state.FGCOLOR); }
-void Frame::highlight_colour() { set_colour(state.HICOLOR); }
-void Frame::blinking_colour() { set_colour(state.HICOLOR + blink); }
+void Frame::set_colour(int foreground) {
+    screen.colour(foreground, colours().background);
+    screen.border(colours().background);
+}
+
+void Frame::normal_colour() { set_colour(colours().normal); }
+void Frame::highlight_colour() { set_colour(colours().highlight); }
+void Frame::blinking_colour() { set_colour(colours().highlight + blink); }
 
 void Frame::say(int row, int column, std::string_view text) {
     normal_colour();
@@ -127,7 +131,7 @@ void Frame::say_marked(int row, int column, std::string_view text) {
         } else if (character == '{' || character == '}') {
             highlighted = character == '{';
         } else {
-            set_colour(blinks ? state.HICOLOR + blink : highlighted ? state.HICOLOR : state.FGCOLOR);
+            set_colour(blinks ? colours().highlight + blink : highlighted ? colours().highlight : colours().normal);
             screen.print({&character, 1});
             blinks = false;
         }

@@ -2,6 +2,7 @@
 
 // STARTCHK: how every interactive program starts, shows its title, ends and hands an error over.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ public:
     void TITLEBLK();
     /// Hangs a boxed title under the title block.
     void TITLEBOX(std::string_view title);
+
+    /// The colours of texts: those of the shared state, unless a graphics screen with its own palette is up.
+    Field::Colours colours() const;
+    std::optional<Field::Colours> graphic_colours;
 
     void normal_colour();
     void highlight_colour();

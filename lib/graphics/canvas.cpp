@@ -94,10 +94,12 @@ Canvas::Canvas(Frame& frame, const Layout& layout)
       exceptions_at_start_(std::uncaught_exceptions()) {
     GRFRAME();
     SETVIEW();
+    frame.graphic_colours = text_colours();
     frame.normal_colour();
 }
 
 Canvas::~Canvas() {
+    frame.graphic_colours.reset();
     // After an error or a hang-up the last picture stays: whoever comes next draws a screen of its own.
     if (std::uncaught_exceptions() > exceptions_at_start_) return;
     frame.screen.set_mode(VideoMode::text);

@@ -92,6 +92,8 @@ struct Project {
 
     const SURFROW& surface(int number) const { return surfaces[number - 1]; }
     SURFROW& surface(int number) { return surfaces[number - 1]; }
+    /// The class and the name: "ORIGINAL TOPSOIL".
+    std::string full_name(int number) const { return class_word(class_of(number)) + ' ' + surface(number).name; }
     int count(SurfaceClass kind) const;
     SurfaceClass class_of(int surface) const;
     int number_in_class(int surface) const;

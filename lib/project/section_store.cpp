@@ -69,6 +69,13 @@ Polyline SectionReader::points(const XSECROW& section, int surface) {
     return DISKIO(*file, section.record(surface)).points;
 }
 
+std::vector<Polyline> SectionReader::all_surfaces(const XSECROW& section) {
+    std::vector<Polyline> surfaces;
+    for (int surface = 1; surface <= layout_.last_stored_surface(); ++surface)
+        surfaces.push_back(points(section, surface));
+    return surfaces;
+}
+
 std::vector<double> SectionReader::heights(const XSECROW& section, int surface, std::size_t count) {
     if (!section.has_data(surface)) return std::vector<double>(count);
     auto& file = height_files_[surface - 1];

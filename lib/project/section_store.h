@@ -18,6 +18,8 @@ public:
 
     /// No points when the section has no data on that surface.
     Polyline points(const XSECROW& section, int surface);
+    /// The points of every surface that the set stores, from surface 1.
+    std::vector<Polyline> all_surfaces(const XSECROW& section);
     /// The instrument heights of the section's first `count` points.
     std::vector<double> heights(const XSECROW& section, int surface, std::size_t count);
 

@@ -135,7 +135,7 @@ private:
         std::string cells;
         for (int bit = style_bits - 1; bit >= 0; --bit)
             cells += glyphs((modes().line_style >> bit & 1) != 0 ? "▄" : ".");
-        frame_.screen.colour(sample_colour(), frame_.state.BGCOLOR);
+        frame_.screen.colour(sample_colour(), frame_.colours().background);
         frame_.screen.print_at(status_row_, style_column_, cells);
     }
 

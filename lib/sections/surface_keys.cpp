@@ -62,7 +62,7 @@ Key SURFLIST(Frame& frame, const Project& project) {
     const TextBox box{top, survey ? 25 : 5, top + rows + 5, survey ? 56 : 76};
 
     if (over_graphics) clear_picture_under(frame, box);
-    const WINBUF covered = MAKEWIND(frame.screen, box, frame.state.HICOLOR, frame.state.BGCOLOR);
+    const WINBUF covered = MAKEWIND(frame.screen, box, frame.colours().highlight, frame.colours().background);
     for (const KeyColumn& column : columns_of(project)) list_column(frame, project, column, top);
     frame.say(top + rows + 4, 27, "PRESS ANY KEY TO CONTINUE...");
     const Key key = frame.keyboard.wait();
