@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorentis::zhvmap {
+
+struct SurveyPoint {
+    double east, north, elevation;
+    int line;  ///< of the points file, for messages
+};
+
+/// Reads one point a line, skipping empty lines. Refuses any other line that is not three numbers.
+std::vector<SurveyPoint> read_points(const std::string& text);
+
+/// A point in the map's own 16-bit units.
+struct RawPoint {
+    int east, north, elevation;
+    int line;
+};
+
+struct RawSurvey {
+    float origin_east, origin_north, elevation_base;
+    float plan_step, elevation_step;
+    /// By easting, then by northing; no two share a place.
+    std::vector<RawPoint> points;
+};
+
+/// Chooses the finest round steps that span the points. A point given twice counts once. Refuses a survey that needs
+/// too coarse a step, and two elevations in one place.
+RawSurvey to_raw_units(const std::vector<SurveyPoint>& points);
+
+}  // namespace vorentis::zhvmap
