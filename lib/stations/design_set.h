@@ -1,0 +1,30 @@
+#pragma once
+
+// The steps by which the design set of sections is put on a new alignment.
+
+#include "lib/frame/frame.h"
+#include "lib/project/project.h"
+
+namespace vorentis {
+
+/// Unless there is a survey set already, the design set's sections are still the survey's only copy: they become
+/// the survey set, byte for byte. Returns whether they did.
+bool make_survey_set(ProjectUpdate& update, const Project& design_set);
+
+/// Deletes the design set's files of the original surfaces, and the end areas that were measured against them.
+void discard_original_files(ProjectUpdate& update);
+/// The same, and the sections forget their records and their kind. The stations stay.
+void clear_original_surfaces(ProjectUpdate& update, Project& design_set);
+void clear_design_and_actual_surfaces(ProjectUpdate& update, Project& design_set);
+
+/// The design alignment as edited becomes the one in force, and the one that later edits are compared with.
+void put_design_alignment_in_force(ProjectUpdate& update);
+
+/// Writes the project file. A station without ground is left out, and its other records are freed.
+void save_grounded_sections(ProjectUpdate& update, Project design_set);
+
+/// After a move of the design alignment: a right of way that is based on it needs new coordinates, so this chains
+/// KLROFW. Otherwise it returns.
+void follow_with_right_of_way(Frame& frame);
+
+}  // namespace vorentis
