@@ -1,0 +1,306 @@
+#include "programs/kldtmp/kldtmp.h"
+
+#include "lib/design/right_of_way_files.h"
+#include "lib/project/terrain_mark.h"
+#include "tests/lib/stations/surveyed_project.h"
+
+namespace vorentis {
+namespace {
+
+using testing::ElementsAre;
+
+std::string at_interval(int interval) { return "type " + std::to_string(interval) + "\nkey ENTER\ntype P"; }
+
+/// Shots that go up and down by 1, so that no thinning removes any.
+Polyline furrows(int count, double from, double to) {
+    Polyline shots;
+    for (int i = 0; i < count; ++i) shots.push_back({from + (to - from) * i / (count - 1), 100.0 + i % 2});
+    return shots;
+}
+
+class Processing : public testing::Test {
+protected:
+    static constexpr int topsoil = 2;
+    static constexpr int actual = 3;
+    static constexpr double topsoil_depth = 1.5;
+
+    /// Sections over the tilted plane, 50 to either side, with topsoil; at equated stations, in running order.
+    void survey(const Route& route, const std::vector<double>& stations) {
+        write_survey_route(work, route);
+        Project project = empty_project(20);
+        project.add_surface(SurfaceClass::original, {"SUBSOIL"});
+        project.add_surface(SurfaceClass::actual, {"MARCH"});
+        const std::vector<double> running = strict_running_stations(route.equations, stations).value();
+        const auto below = [](PlanPoint point) { return tilted_plane(point) - topsoil_depth; };
+        edit_sections(work, project, [&](Project& set, SectionStore& store) {
+            for (std::size_t i = 0; i < stations.size(); ++i) {
+                XSECROW& section = set.sections.emplace_back(set.blank_section(stations[i]));
+                store.write(section, 1, shots_at(route, running[i], {-50, -21, 0, 13, 37, 50}, tilted_plane), {305});
+                store.write(section, topsoil, shots_at(route, running[i], {-30, 5, 44}, below));
+            }
+        });
+    }
+
+    /// The survey runs north along the easting 0 from station 0 to 200, and the design 10 to the east of it.
+    void survey_and_design() {
+        survey(straight({0, 0}, {0, 200}), {0, 50, 100, 150, 200});
+        design(straight({10, 0}, {10, 200}));
+    }
+
+    void design(const Route& route) { write_route(work, route, KLNAG, KLNEQ); }
+
+    void process(const std::string& script, const std::string& next = "KLMENU") {
+        ASSERT_EQ(work.run(KLDTMP, script).next, next) << "error " << work.state.ERRNUM << " at " << work.state.ERRLINE;
+    }
+
+    void store(int index, int surface, const Polyline& points, SectionSet set = SectionSet::design) {
+        edit_sections(work, read_project(work.files, set), [&](Project& project, SectionStore& store) {
+            store.make_room(points.size());
+            store.write(project.sections[index], surface, points);
+        });
+    }
+
+    /// Each ground point lies on the plane, and the layer keeps its depth over the ground's whole width.
+    void expect_on_the_plane(const Route& route) {
+        const Project project = read_project(work.files);
+        const std::vector<double> running = running_stations(route.equations, stations_of(project));
+        for (int index = 0; index < project.NX(); ++index) {
+            SCOPED_TRACE(project.sections[index].station);
+            const Polyline ground = stored_points(work, index);
+            const Polyline layer = stored_points(work, index, topsoil);
+            const auto plane_at = [&](double offset) {
+                return shots_at(route, running[index], {offset}, tilted_plane)[0].elevation;
+            };
+            for (const auto point : ground) EXPECT_NEAR(point.elevation, plane_at(point.offset), 0.002);
+            for (const auto point : layer) EXPECT_NEAR(point.elevation, plane_at(point.offset) - topsoil_depth, 0.002);
+            ASSERT_FALSE(layer.empty());
+            EXPECT_NEAR(layer.front().offset, ground.front().offset, 0.002);
+            EXPECT_NEAR(layer.back().offset, ground.back().offset, 0.002);
+        }
+    }
+
+    void expect_width(double left, double right, double tolerance = 0.002) {
+        for (int index = 0; index < read_project(work.files).NX(); ++index) {
+            const Polyline ground = stored_points(work, index);
+            EXPECT_NEAR(ground.front().offset, left, tolerance) << "section " << index;
+            EXPECT_NEAR(ground.back().offset, right, tolerance) << "section " << index;
+        }
+    }
+
+    std::vector<double> stations() { return stations_of(read_project(work.files)); }
+
+    Workspace work;
+};
+
+TEST_F(Processing, WithoutADesignAlignmentSaysSo) {
+    process("expect YOU DO NOT NEED TO USE THIS ROUTINE.\nkey SPACE");
+    EXPECT_TRUE(work.data_files().empty());
+}
+
+TEST_F(Processing, SectionsHaveTheFullWidthAtEveryBearingAlsoAtTheEndsAndBesideAGap) {
+    for (const double azimuth : {0.0, 90.0, 180.0, 270.0, 45.0, 0.0005, 33.3, 211.7, 314.9}) {
+        SCOPED_TRACE(azimuth);
+        work.restore({});
+        const auto point = [&](double along, double right) {
+            return FNINTERP({5000, 8000}, to_radians(90 - azimuth), along, right, Turn::right);
+        };
+        survey(straight(point(0, 0), point(300, 0), 1000), {1000, 1050, 1100, 1125, 1150, 1200, 1250, 1300});
+        // A gap at 1200, and a phantom at 1125 whose ground is made up.
+        store(5, ground_surface, {});
+        edit_sections(work, read_project(work.files), [](Project& project, SectionStore& store) {
+            project.sections[3].kind = SectionKind::phantom;
+            store.write(project.sections[3], ground_surface, {{-5, 0}, {5, 0}});
+            store.write(project.sections[3], topsoil, {{-50, -topsoil_depth}, {50, -topsoil_depth}});
+        });
+        const Route route = straight(point(0, 12), point(300, 12));
+        design(route);
+
+        process(at_interval(25));
+        EXPECT_THAT(stations(),
+                    testing::Pointwise(testing::DoubleNear(1e-6), {0, 25, 50, 75, 100, 125, 150, 250, 275, 300}));
+        expect_on_the_plane(route);
+        expect_width(-62, 38);
+    }
+}
+
+TEST_F(Processing, FollowsCurvesAndEquationsOnBothAlignments) {
+    const Route surveyed = route_through({{{0, 0}}, {{400, 0}, 0, 500}, {{700, 300}}}, 1000, {{1300, 1210}});
+    std::vector<double> at;
+    for (int station = 1000; station <= 1300; station += 20) at.push_back(station);
+    for (int station = 1210; station <= 1710; station += 20) at.push_back(station);
+    survey(surveyed, at);
+    const Route route = route_through({{{20, 0}}, {{400, 0}, 0, 480, 0, true, CourseKind::AZ, 60, 40}, {{680, 280}}}, 0,
+                                      {{130, 500}, {800, 750}});
+    design(route);
+
+    process(at_interval(50));
+    // 0 to 100, the first pair, 550 to 750, the second pair, 800 to 1050, four key stations and the end.
+    EXPECT_EQ(stations().size(), 23U);
+    expect_on_the_plane(route);
+    expect_width(-50, 50, 2);
+    EXPECT_EQ(read_equations(work.files, KLDEQ), route.equations);
+}
+
+TEST_F(Processing, TheSurveySurvivesEveryDesignAndEveryFailingDisk) {
+    survey_and_design();
+    edit_sections(work, read_project(work.files), [](Project& project, SectionStore&) {
+        project.sections[1].kind = SectionKind::control;
+        project.sections[2].kind = SectionKind::phantom;
+    });
+    const FileContents surveyed = work.data_files();
+    const auto expect_survey_in = [&](const std::string& set) {
+        for (const std::string rest : {"DP", "E1", "H1", "E2", "H2"})
+            EXPECT_EQ(work.get(set + rest), surveyed.at("KLR" + rest + "ABC.DAT")) << set << rest;
+    };
+    const auto process_failing = [&](const std::string& script) {
+        EXPECT_GT(work.fail_each_change([&] { return work.run(KLDTMP, script); }), 10);
+    };
+
+    process_failing(at_interval(100));
+    expect_survey_in("S");
+    EXPECT_EQ(work.state.TWOALIGN, 1);
+    EXPECT_EQ(work.get("DAG"), work.get("NAG"));
+
+    // The first PI moves, and with it the origin of the model.
+    store(0, actual, {{0, 1}, {5, 1}});
+    work.put("TDV", "end areas");
+    const Route second = straight({-20, 40}, {-20, 160});
+    design(second);
+    process_failing(at_interval(100));
+    expect_survey_in("S");
+    expect_on_the_plane(second);
+    expect_width(-30, 70);
+    for (const char* code : {"AS1", "AH1", "TDV"}) EXPECT_FALSE(work.files.exists(code)) << code;
+
+    store(0, actual, {{0, 1}, {5, 1}});
+    work.put("SUP", "superelevation");
+    work.put("NAG", work.get("SAG"));
+    process_failing("");
+    FileContents restored = surveyed;
+    restored.erase("KLNAGABC.DAT");
+    EXPECT_EQ(work.data_files(), restored);
+    EXPECT_EQ(work.state.TWOALIGN, 0);
+
+    design(second);
+    process(at_interval(100));
+    expect_survey_in("S");
+}
+
+TEST_F(Processing, ADesignThatWasNeverProcessedIsForgotten) {
+    survey(route_through({{{0, 0}}, {{0, 200}}}, 0, {{100, 500}}), {0, 100, 500, 600});
+    const FileContents surveyed = work.data_files();
+    work.put("NAG", work.get("SAG"));
+    for (const char* code : {"NEQ", "SUP", "TMF", "DAG", "DEQ"}) work.put(code, "40");
+    process("");
+    EXPECT_EQ(work.data_files(), surveyed);
+}
+
+TEST_F(Processing, OnAnUnchangedAlignmentOnlyMarkedStationsAreBuiltFromTheStoredModel) {
+    survey_and_design();
+    process(at_interval(100));
+    const Polyline by_hand = furrows(33, -40, 40);
+    store(0, ground_surface, by_hand);
+    store(2, actual, by_hand);
+    work.put("SE1", "not needed again");
+
+    process("key DOWN\ntype DDYAA75\nkey ENTER\ntype P");
+    EXPECT_THAT(stations(), ElementsAre(0, 75, 200));
+    EXPECT_THAT(stored_points(work, 0), Follows(by_hand));
+    EXPECT_THAT(stored_points(work, 1), Follows(shots_at(straight({10, 0}, {10, 200}), 75, {-60, 40}, tilted_plane)));
+    EXPECT_THAT(stored_points(work, 2, actual), Follows(by_hand));
+    EXPECT_EQ(read_terrain_mark(work.files), 40);
+}
+
+TEST_F(Processing, AChangedSurveyRebuildsTheGroundAndKeepsTheOtherSurfacesWhole) {
+    survey_and_design();
+    process(at_interval(100));
+    EXPECT_EQ(read_project(work.files).MNOP, 20);
+    const Polyline as_built = furrows(25, -40, 40);
+    store(1, actual, as_built);
+
+    // Whether the model asks for a smaller MNOP than the kept section needs, or for a larger one.
+    for (const auto& [shots, MNOP] : {std::pair{3, 30}, std::pair{54, 70}}) {
+        store(2, ground_surface, furrows(shots, -43, 10), SectionSet::survey);
+        work.disk.remove(work.files.path("TMF"));
+        process("expect 100.00 ♦\ntype P");
+        EXPECT_EQ(read_project(work.files).MNOP, MNOP);
+        EXPECT_THAT(stored_points(work, 1), Follows(furrows(shots, -53, 0)));
+        EXPECT_THAT(stored_points(work, 1, actual), Follows(as_built));
+    }
+}
+
+TEST_F(Processing, ANewEquationRestationsTheDesign) {
+    survey_and_design();
+    process(at_interval(100));
+    design(route_through({{{10, 0}}, {{10, 200}}}, 0, {{50, 1050}}));
+    process(at_interval(100));
+    EXPECT_THAT(stations(), ElementsAre(0, 50, 1050, 1100, 1200));
+}
+
+TEST_F(Processing, HandsOverToARightOfWayThatIsBasedOnAMovedDesign) {
+    const auto base_right_of_way = [&](RightOfWayBasis basis) {
+        RightOfWayLines lines;
+        lines.header.basis = basis;
+        lines.left = {{}, {}};
+        ProjectUpdate update(work.files);
+        write_right_of_way(update, lines);
+        update.commit();
+    };
+    survey_and_design();
+    base_right_of_way(RightOfWayBasis::survey);
+    process(at_interval(100));
+
+    base_right_of_way(RightOfWayBasis::design);
+    process("type P");
+    design(straight({5, 0}, {5, 200}));
+    process(at_interval(100), "KLROFW");
+    EXPECT_EQ(work.state.FUNCODE, 2);
+    work.put("NAG", work.get("SAG"));
+    process("", "KLROFW");
+}
+
+class LargeSurvey : public Processing {
+protected:
+    void survey_of(int sections, const std::function<Polyline(int)>& shots) {
+        write_survey_route(work, straight({0, 0}, {0, 1.0 * sections}));
+        edit_sections(work, empty_project(999), [&](Project& project, SectionStore& store) {
+            for (int i = 0; i < sections; ++i)
+                store.write(project.sections.emplace_back(project.blank_section(i)), ground_surface, shots(i));
+        });
+    }
+};
+
+TEST_F(LargeSurvey, AModelBeyondItsLimitsChangesNothing) {
+    survey_of(35, [](int) { return furrows(500, -250, 250); });
+    design(straight({10, 0}, {10, 30}));
+    const FileContents before = work.data_files();
+    process(at_interval(10), "KLEROR");
+    EXPECT_EQ(work.state.ERRNUM, 6);
+    EXPECT_EQ(work.data_files(), before);
+}
+
+TEST_F(LargeSurvey, ASectionOfTooManyPointsIsReportedOnceThoseBeforeItAreSafe) {
+    // Sections 2 and 3 slope opposite ways, so a cut between them zigzags over all of their 1399 edges.
+    survey_of(5, [](int i) {
+        Polyline shots{{0, 100}, {699, 100}};
+        if (i == 2 || i == 3) {
+            shots.clear();
+            for (int offset = 0; offset < 700; ++offset) shots.push_back({1.0 * offset, (i - 2.5) * offset});
+        }
+        return shots;
+    });
+    design(straight({10, 0.5}, {10, 3.5}));
+    process(at_interval(1), "KLEROR");
+    EXPECT_EQ(work.state.ERRNUM, 50);
+    EXPECT_EQ(work.state.TWOALIGN, 1);
+    EXPECT_THAT(stations(), ElementsAre(0, 1));
+
+    // Once a section is stored beyond the bad place, the list is not cut short at it.
+    process("type A\nkey END\ntype A3\nkey ENTER\ntype P");
+    const FileContents before = work.data_files();
+    process("key END\ntype AA2\nkey ENTER\ntype P", "KLEROR");
+    EXPECT_EQ(work.data_files(), before);
+}
+
+}  // namespace
+}  // namespace vorentis
