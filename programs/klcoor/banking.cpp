@@ -1,0 +1,126 @@
+#include "programs/klcoor/banking.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lib/alignment/equations.h"
+#include "lib/sections/geometry.h"
+
+namespace vorentis::klcoor {
+namespace {
+
+/// What shows of one side from above: the top layer, then each lower one from where it comes out.
+struct Outline {
+    Polyline points;
+    /// The index of the superelevation limit; 0 when the outline has none.
+    std::size_t limit = 0;
+
+    double normal_cross_slope() const {
+        return (points.front().elevation - points[limit].elevation) / std::abs(points[limit].offset);
+    }
+};
+
+Polyline::const_iterator continuation(const Polyline& layer, SectionPoint end, Side side, double TOL) {
+    const auto joint = std::ranges::find_if(layer, [&](SectionPoint point) {
+        return std::abs(point.offset - end.offset) < TOL && std::abs(point.elevation - end.elevation) < TOL;
+    });
+    if (joint != layer.end()) return joint + 1;
+    return std::ranges::find_if(layer,
+                                [&](SectionPoint point) { return outward(side) * (point.offset - end.offset) > -TOL; });
+}
+
+Outline outline_of(const StationTemplate& design, Detail detail, Side side, double TOL) {
+    Polyline points = design.layers.front()[detail][side];
+    for (std::size_t layer = 1; layer <= design.earthwork; ++layer) {
+        const Polyline& line = design.layers[layer][detail][side];
+        points.insert(points.end(), continuation(line, points.back(), side, TOL), line.end());
+    }
+    const double limit = design.SUPLIM[detail][side];
+    const auto at_limit =
+        std::ranges::find_if(points, [&](SectionPoint point) { return std::abs(point.offset - limit) < TOL; });
+    const bool found = at_limit != points.end() && std::abs(limit) > TOL;
+    const std::size_t index = found ? at_limit - points.begin() : 0;
+    return {std::move(points), index};
+}
+
+/// The cross slope that a side is rotated to. The outside leads; the inside follows once the section is a plane.
+double cross_slope(const BankedCurve& curve, double station, Side side, double own_normal, double outside_normal) {
+    const double crown = outside_normal;
+    const double full = -curve.MSE / 100;
+    const std::array outside_slopes{crown, 0.0, -crown, full, full, -crown, 0.0, crown};
+
+    std::size_t stage = 1;
+    while (stage < 7 && station > curve.stations[stage]) ++stage;
+    const double length = curve.stations[stage] - curve.stations[stage - 1];
+    const double fraction = length > 0 ? std::clamp((station - curve.stations[stage - 1]) / length, 0.0, 1.0) : 1;
+    const double outside = std::lerp(outside_slopes[stage - 1], outside_slopes[stage], fraction);
+
+    if (side == curve.outside) return outside;
+    return stage >= 3 && stage <= 5 ? -outside : own_normal;
+}
+
+/// How far each outline point rises, as the elevations of a line over the distances from the centre. Up to the
+/// limit the outside is only raised and the inside only lowered; what lies beyond moves with the limit.
+Polyline rise_of(const Outline& outline, double slope, bool is_outside) {
+    Polyline rise;
+    for (std::size_t i = 0; i < outline.points.size(); ++i) {
+        const double distance = std::abs(outline.points[i].offset);
+        const double to_plane = outline.points.front().elevation - slope * distance - outline.points[i].elevation;
+        const double allowed = is_outside ? std::max(to_plane, 0.0) : std::min(to_plane, 0.0);
+        rise.push_back({distance, i <= outline.limit ? allowed : rise.back().elevation});
+    }
+    return rise;
+}
+
+/// Moves every layer with the outline above it.
+void SUPERAPPLY(StationTemplate& design, Detail detail, Side side, const Polyline& rise, double TOL) {
+    for (auto& layer : design.layers) {
+        for (SectionPoint& point : layer[detail][side]) {
+            point.elevation += SURFELEV(std::min(std::abs(point.offset), rise.back().offset), rise, TOL);
+        }
+    }
+}
+
+void bank_detail(StationTemplate& design, Detail detail, const BankedCurve& curve, double station, double TOL,
+                 DESERRS& errors) {
+    PerSide<Outline> outlines;
+    for (const Side side : both_sides) outlines[side] = outline_of(design, detail, side, TOL);
+    for (const Side side : both_sides) {
+        const Outline& own = outlines[side];
+        if (own.limit == 0) {
+            errors.mark(DesignError::superelevation_impossible, side);
+            continue;
+        }
+        const Outline& leading = outlines[curve.outside].limit > 0 ? outlines[curve.outside] : own;
+        const double slope = cross_slope(curve, station, side, own.normal_cross_slope(), leading.normal_cross_slope());
+        SUPERAPPLY(design, detail, side, rise_of(own, slope, side == curve.outside), TOL);
+    }
+}
+
+}  // namespace
+
+std::vector<BankedCurve> banked_curves(const ElementTable& elements,
+                                       const std::vector<Superelevation>& superelevation) {
+    std::vector<BankedCurve> curves;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        // A flat PI is left out, or it would hide the transition of a neighbour that reaches it.
+        if (superelevation[i].MSE == 0) continue;
+        const TransitionStations in = transition_in(elements[i], superelevation[i]);
+        const TransitionStations out = transition_out(elements[i], superelevation[i]);
+        curves.push_back({{in.start, in.PX, in.PY, in.MS, out.MS, out.PY, out.PX, out.start},
+                          superelevation[i].MSE,
+                          elements[i].turn == Turn::right ? Side::left : Side::right});
+    }
+    return curves;
+}
+
+void SUPERELEV(StationTemplate& design, const std::vector<BankedCurve>& curves, double station, double TOL,
+               DESERRS& errors) {
+    const auto curve = std::ranges::find_if(curves, [&](const BankedCurve& candidate) {
+        return at_or_after(station, candidate.stations.front()) && at_or_before(station, candidate.stations.back());
+    });
+    if (curve == curves.end()) return;
+    for (const Detail detail : both_details) bank_detail(design, detail, *curve, station, TOL, errors);
+}
+
+}  // namespace vorentis::klcoor

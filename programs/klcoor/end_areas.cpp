@@ -1,0 +1,200 @@
+#include "programs/klcoor/end_areas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "lib/design/area_sum.h"
+#include "lib/project/design_roles.h"
+#include "lib/sections/geometry.h"
+#include "programs/klcoor/columns.h"
+#include "programs/klcoor/overbreak_line.h"
+
+namespace vorentis::klcoor {
+namespace {
+
+constexpr double bottomless = -std::numeric_limits<double>::infinity();
+
+/// One material in a column. It reaches down to the next surface that is there.
+struct Stratum {
+    std::size_t material;
+    double top;
+    double bottom;
+    std::size_t material_below;
+};
+
+/// Visits the strata from the ground down. A layer that was surveyed above the one over it is taken to lie on it.
+void for_each_stratum(std::span<const Level> tops, double ground, auto visit) {
+    std::size_t material = 0;
+    double top = ground;
+    for (std::size_t next = 1; next < tops.size(); ++next) {
+        const Level level = tops[next];
+        if (!level) continue;
+        const double bottom = std::min(*level, top);
+        visit(Stratum{material, top, bottom, next});
+        material = next;
+        top = bottom;
+    }
+    visit(Stratum{material, top, bottomless, tops.size()});
+}
+
+/// At a vertical face on the centre line, the elevation on its right.
+double centre_elevation(const Polyline& surface, double TOL) {
+    const auto right = std::ranges::find_if(surface, [&](SectionPoint point) { return point.offset >= TOL; });
+    if (right == surface.begin()) return 0;
+    const SectionPoint left = *(right - 1);
+    if (left.offset > -TOL) return left.elevation;
+    return right == surface.end() ? 0 : SECTELEV(0, left, *right, TOL);
+}
+
+/// The cut of each material and the fill, added up column by column.
+class Takeoff {
+public:
+    Takeoff(const Project& project, const std::vector<Polyline>& originals)
+        : originals_(originals), stripped_to_(originals.size()), cuts_(originals.size()) {
+        // Stripping stops at the next surface that this section has, and needs that surface to be measured at all.
+        std::optional<std::size_t> next;
+        for (std::size_t material = originals.size(); material-- > 0;) {
+            if (project.surfaces[material].stripped) stripped_to_[material] = next;
+            if (!originals[material].empty()) next = material;
+        }
+    }
+
+    /// Visits the columns of these surfaces where the first of them and the ground are; the originals' levels follow.
+    void scan(std::vector<const Polyline*> surfaces, auto visit) {
+        for (const Polyline& original : originals_) surfaces.push_back(&original);
+        for_each_column(surfaces, [&](const Column& column) {
+            const Level level = column.levels.front();
+            const Level ground = tops(column).front();
+            if (level && ground) visit(column, *level, *ground);
+        });
+    }
+
+    /// Brings the ground to a level, by cut or by fill. What is stripped under a fill is cut, and then filled again.
+    void grade(const Column& column, double level, double ground) {
+        double base = ground;
+        for_each_stratum(tops(column), ground, [&](const Stratum& stratum) {
+            cuts_[stratum.material].add(column.area(stratum.top - std::max(level, stratum.bottom)));
+            if (stripped_to_[stratum.material] != stratum.material_below) return;
+            cuts_[stratum.material].add(column.area(std::min(level, base) - stratum.bottom));
+            base = stratum.bottom;
+        });
+        fill_.add(column.area(level - base));
+    }
+
+    /// Takes out what ground there is between two levels.
+    void excavate(const Column& column, double from, double down_to, double ground) {
+        for_each_stratum(tops(column), ground, [&](const Stratum& stratum) {
+            cuts_[stratum.material].add(column.area(std::min(from, stratum.top) - std::max(down_to, stratum.bottom)));
+        });
+    }
+
+    VOLREC record(const Polyline& surface, double TOL) const {
+        const EndArea fill = fill_.total(TOL);
+        VOLREC areas{centre_elevation(surface, TOL), fill.area, fill.centroid};
+        for (const AreaSum& cut : cuts_) areas.materials.push_back(cut.total(TOL));
+        return areas;
+    }
+
+private:
+    std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
+
+    const std::vector<Polyline>& originals_;
+    std::vector<std::optional<std::size_t>> stripped_to_;
+    std::vector<AreaSum> cuts_;
+    AreaSum fill_;
+};
+
+VOLREC graded_areas(Takeoff takeoff, const Polyline& surface, double TOL) {
+    takeoff.scan({&surface},
+                 [&](const Column& column, double level, double ground) { takeoff.grade(column, level, ground); });
+    return takeoff.record(surface, TOL);
+}
+
+VOLREC undercut_areas(Takeoff takeoff, const Polyline& undercut, const Polyline& earthwork, double TOL) {
+    takeoff.scan({&undercut, &earthwork}, [&](const Column& column, double level, double ground) {
+        takeoff.excavate(column, column.levels[1].value_or(ground), level, ground);
+    });
+    return takeoff.record(undercut, TOL);
+}
+
+/// Between the hinges all of an actual surface counts; behind a cut slope, only what lies above the overbreak line.
+VOLREC areas_inside(Takeoff takeoff, const Polyline& actual, const PerSide<Polyline>& overbreak, double TOL) {
+    const Polyline left(overbreak[Side::left].rbegin(), overbreak[Side::left].rend());
+    takeoff.scan({&actual, &left, &overbreak[Side::right]}, [&](const Column& column, double level, double ground) {
+        const Side side = column.offset < 0 ? Side::left : Side::right;
+        const Level line = column.levels[side == Side::left ? 1 : 2];
+        if (overbreak[side].empty() || outward(side) * (column.offset - overbreak[side].front().offset) < 0) {
+            takeoff.grade(column, level, ground);
+        } else if (line) {
+            // An earlier stage may have dug behind the line; the hole that it left is no fill.
+            takeoff.grade(column, std::max(level, std::min(*line, ground)), ground);
+        }
+    });
+    return takeoff.record(actual, TOL);
+}
+
+/// The actual surface, with the old ground on either side. The steps at its ends are those that were measured.
+Polyline ground_after(const Polyline& ground, const Polyline& actual, double TOL) {
+    const double first = actual.front().offset;
+    const double last = actual.back().offset;
+    const auto inside = std::ranges::find_if(ground, [&](SectionPoint point) { return point.offset >= first - TOL; });
+    const auto beyond = std::ranges::find_if(ground, [&](SectionPoint point) { return point.offset > last + TOL; });
+    Polyline result(ground.begin(), inside);
+    const auto add_step = [&](double offset, Polyline::const_iterator next) {
+        if (next == ground.begin() || next == ground.end()) return;
+        result.push_back({offset, SECTELEV(offset, *(next - 1), *next, TOL)});
+    };
+    add_step(first, inside);
+    result.insert(result.end(), actual.begin(), actual.end());
+    add_step(last, beyond);
+    result.insert(result.end(), beyond, ground.end());
+    return result;
+}
+
+std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, const SectionSurfaces& section,
+                                                     PerSide<Polyline> overbreak, double TOL) {
+    std::vector<std::optional<ActualAreas>> areas(section.actual.size());
+    std::vector<Polyline> originals = section.originals;
+    for (std::size_t stage = 0; stage < areas.size(); ++stage) {
+        const Polyline& actual = section.actual[stage];
+        if (actual.empty()) continue;
+        const Takeoff takeoff(project, originals);
+        areas[stage] = {graded_areas(takeoff, actual, TOL), areas_inside(takeoff, actual, overbreak, TOL)};
+
+        Polyline& ground = originals.front();
+        ground = ground_after(ground, actual, TOL);
+        for (std::size_t layer = 1; layer < originals.size(); ++layer) {
+            originals[layer] = CLIPSURF(originals[layer], ground, Keep::below, TOL).points;
+        }
+        for (const Side side : both_sides) recut_overbreak(overbreak[side], side, ground, TOL);
+    }
+    return areas;
+}
+
+}  // namespace
+
+StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL) {
+    const DesignRoles roles = design_roles(project);
+    const Polyline none;
+    const auto design = [&](int number) -> const Polyline& { return number > 0 ? section.design[number - 1] : none; };
+    const Polyline& earthwork = design(roles.NE);
+    const Takeoff takeoff(project, section.originals);
+
+    StationAreas areas;
+    if (roles.NE > 1) {
+        PAVEREC& pavement = areas.pavement.emplace();
+        for (int top = 1; top < roles.NE; ++top) pavement.layers.push_back(POLYAREA(design(top + 1), design(top), TOL));
+    }
+    if (!earthwork.empty()) areas.earthwork = graded_areas(takeoff, earthwork, TOL);
+    if (roles.has_undercut() && !design(roles.undercut()).empty()) {
+        areas.undercut = undercut_areas(takeoff, design(roles.undercut()), earthwork, TOL);
+    }
+    if (!section.actual.empty()) {
+        const Polyline& overbreak = roles.has_overbreak ? design(roles.overbreak()) : none;
+        areas.actual = actual_areas(project, section, overbreak_sides(overbreak), TOL);
+    }
+    return areas;
+}
+
+}  // namespace vorentis::klcoor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "lib/design/end_area_files.h"
+#include "lib/project/project.h"
+
+namespace vorentis::klcoor {
+
+/// The surfaces of one cross-section by class, each in the order of the project's library.
+struct SectionSurfaces {
+    std::vector<Polyline> originals;
+    std::vector<Polyline> design;
+    std::vector<Polyline> actual;
+};
+
+struct ActualAreas {
+    VOLREC whole;
+    VOLREC inside_overbreak;
+};
+
+/// What was measured at one section. A surface without points has no areas.
+struct StationAreas {
+    std::optional<PAVEREC> pavement;
+    std::optional<VOLREC> earthwork;
+    std::optional<VOLREC> undercut;
+    std::vector<std::optional<ActualAreas>> actual;
+};
+
+/// Measures a section, as far as the ground was surveyed. The ends of a surface close vertically on the ground.
+/// Each actual surface is measured against what the one before it has left.
+StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL);
+
+}  // namespace vorentis::klcoor

@@ -1,0 +1,194 @@
+#include "programs/klcoor/klcoor.h"
+
+#include <algorithm>
+
+#include "lib/alignment/alignment_files.h"
+#include "lib/design/processing_files.h"
+#include "lib/design/station_questions.h"
+#include "lib/frame/prompts.h"
+#include "lib/print/run_notices.h"
+#include "lib/project/project_file.h"
+#include "lib/project/section_store.h"
+#include "platform/error.h"
+#include "programs/klcoor/area_store.h"
+#include "programs/klcoor/design_files.h"
+#include "programs/klcoor/error_list.h"
+#include "programs/klcoor/section_stations.h"
+
+namespace vorentis::klcoor {
+namespace {
+
+constexpr int message_row = 15;
+
+std::vector<Polyline> read_class(SectionReader& reader, const Project& project, const XSECROW& section,
+                                 SurfaceClass kind) {
+    std::vector<Polyline> surfaces(project.count(kind));
+    for (int number = 1; number <= project.count(kind); ++number) {
+        surfaces[number - 1] = reader.points(section, project.global_number(kind, number));
+    }
+    return surfaces;
+}
+
+void show_progress(Frame& frame, std::string_view activity, double station) {
+    frame.stress(message_row, 24, activity);
+    frame.say(17, 24, "       STATION:");
+    frame.stress(17, 40, masked(frame.state.STAFMT, station));
+}
+
+/// A list that cannot be read is deleted: left in place, it would stand in the way of every design run.
+std::vector<int> read_requests(Frame& frame, const Project& project) {
+    try {
+        return requested_end_areas(frame.files, project.NX());
+    } catch (const Error&) {
+        frame.disk.remove(frame.files.path(KLSEC));
+        throw;
+    }
+}
+
+void process_end_areas(Frame& frame, const Project& project) {
+    ProcessingLimits limits = read_processing_limits(frame.files);
+    ProjectUpdate update(frame.files);
+    SectionReader reader(frame.files, project);
+    AreaStore store(update, project, AreaStore::Actuals::whole_too);
+    for (const int number : read_requests(frame, project)) {
+        const XSECROW& section = project.sections[number - 1];
+        show_progress(frame, "       PROCESSING ENDAREAS   ", section.station);
+        const SectionSurfaces surfaces{read_class(reader, project, section, SurfaceClass::original),
+                                       read_class(reader, project, section, SurfaceClass::design),
+                                       read_class(reader, project, section, SurfaceClass::actual)};
+        store.write(section, ENDAREA(project, surfaces, frame.state.TOL()));
+        limits = {std::min(limits.lowest, number), std::max(limits.highest, number)};
+    }
+    write_processing_limits(update, limits);
+    update.remove(KLSEC);
+    update.commit();
+}
+
+/// One design run over a range of stations. Nothing reaches the project's files before `commit`.
+class DesignRun {
+public:
+    DesignRun(Frame& frame, Project& project, const DesignElements& elements)
+        : frame_(frame),
+          project_(project),
+          elements_(elements),
+          limits_(read_processing_limits(frame.files)),
+          update_(frame.files),
+          reader_(frame.files, project),
+          sections_(update_, project),
+          areas_(update_, project, AreaStore::Actuals::inside_overbreak_only) {}
+
+    /// Designs the sections of the range that the profile covers. After F1 the station in hand is the last.
+    void DESLOOP(const SectionStations& stations) {
+        int end = stations.range.end;
+        for (int index = stations.range.first; index < end; ++index) {
+            if (TERMCHECK()) end = index + 1;
+            if (!profile_covers(elements_.profile, stations.running[index])) continue;
+            limits_.lowest = std::min(limits_.lowest, index + 1);
+            process(index, stations.running[index]);
+        }
+        limits_.highest = std::max(limits_.highest, end);
+    }
+
+    void commit() {
+        std::string list;
+        for (const std::string& line : failures_) list += line + line_end;
+        if (list.empty()) {
+            update_.remove(KLNES);
+        } else {
+            update_.write(KLNES, list);
+        }
+        PROJSAVE(update_, project_);
+        write_processing_limits(update_, limits_);
+        update_.commit();
+    }
+
+    const std::vector<std::string>& failures() const { return failures_; }
+
+private:
+    bool TERMCHECK() {
+        if (!f1_pressed(frame_)) return false;
+        show_terminated(frame_);
+        return true;
+    }
+
+    void process(int index, double station) {
+        XSECROW& section = project_.sections[index];
+        show_progress(frame_, "        PROCESSING DESIGN  ", section.station);
+        if (section.phantom()) {
+            sections_.write(section, project_.design_surface(1), {{0, elements_.profile.GRADEELEV(station)}});
+            return;
+        }
+        std::vector<Polyline> originals = read_class(reader_, project_, section, SurfaceClass::original);
+        const DesignSection design = design_section(elements_, index, station, originals);
+        SAVEDESIGN(section, design, std::move(originals));
+        if (design.errors.any()) report_failure(section, design.errors);
+    }
+
+    /// Stores the design surfaces and their end areas.
+    void SAVEDESIGN(XSECROW& section, const DesignSection& design, std::vector<Polyline> originals) {
+        for (int number = 1; number <= project_.ND; ++number) {
+            sections_.make_room(design.surfaces[number - 1].size());
+            sections_.write(section, project_.design_surface(number), design.surfaces[number - 1]);
+        }
+        SectionSurfaces surfaces{std::move(originals), design.surfaces, {}};
+        if (elements_.roles.has_overbreak)
+            surfaces.actual = read_class(reader_, project_, section, SurfaceClass::actual);
+        StationAreas areas = ENDAREA(project_, surfaces, elements_.TOL);
+        if (areas.earthwork) areas.earthwork->first = design.grade;
+        if (areas.undercut) areas.undercut->first = design.grade;
+        areas_.write(section, areas);
+    }
+
+    void report_failure(const XSECROW& section, const DESERRS& errors) {
+        failures_.push_back(NESLINE(frame_.state.STAFMT, section.station, errors));
+        for (const int hertz : {892, 750, 892, 750}) frame_.machine.tone(hertz, std::chrono::milliseconds(55));
+    }
+
+    Frame& frame_;
+    Project& project_;
+    const DesignElements& elements_;
+    ProcessingLimits limits_;
+    ProjectUpdate update_;
+    SectionReader reader_;
+    SectionStore sections_;
+    AreaStore areas_;
+    std::vector<std::string> failures_;
+};
+
+void process_design(Frame& frame, Project& project) {
+    const DesignElements elements = READDES(frame.files, project, frame.state.TOL());
+    const Equations equations = read_equations(frame.files, KLDEQ);
+    if (elements.roles.NE == 0) return;
+
+    frame.say(message_row, 3, blanks(76));
+    const auto range = ask_station_range(frame, equations, 29);
+    if (!range) return frame.disk.remove(frame.files.path(KLNES));
+    offer_termination(frame);
+
+    DesignRun run(frame, project, elements);
+    run.DESLOOP(EQSHIFT(equations, section_stations(project), *range));
+    run.commit();
+    if (!run.failures().empty()) ERRLIST(frame, run.failures());
+}
+
+void work(Frame& frame) {
+    CAPLOCK(frame.machine, true);
+    frame.TITLEBLK();
+    const bool end_areas_only = frame.files.exists(KLSEC);
+    frame.TITLEBOX(end_areas_only ? "PROCESS ENDAREAS" : "PROCESS DESIGN ELEMENTS");
+    frame.say(message_row, end_areas_only ? 34 : 33, end_areas_only ? "PLEASE WAIT..." : "READING FILES...");
+
+    Project project = read_project(frame.files);
+    if (project.ND == 0 && project.NA == 0) {
+        frame.disk.remove(frame.files.path(KLSEC));
+    } else if (end_areas_only) {
+        process_end_areas(frame, project);
+    } else {
+        process_design(frame, project);
+    }
+}
+
+}  // namespace
+}  // namespace vorentis::klcoor
+
+const vorentis::Program vorentis::KLCOOR{12, klcoor::work};

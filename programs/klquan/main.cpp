@@ -1,0 +1,3 @@
+#include "programs/klquan/klquan.h"
+
+int main(int argc, char** argv) { return vorentis::program_main(argc, argv, vorentis::KLQUAN); }

@@ -1,0 +1,143 @@
+#include "programs/klcoor/overbreak_line.h"
+#include "tests/programs/klcoor/matchers.h"
+#include "tests/programs/klcoor/test_road.h"
+
+namespace vorentis::klcoor {
+namespace {
+
+constexpr double TOL = 0.001;
+constexpr auto slope_control = RightOfWayControl::slope;
+constexpr auto ditch_control = RightOfWayControl::ditch_width;
+
+/// A case is drawn for the right side, with the grade at 0, and tried on both.
+struct Case {
+    const char* what;
+    TEMPLATE design;
+    std::vector<Polyline> originals;
+    Polyline beyond_shoulder;
+    int error = 0;
+    std::optional<RightOfWayLimit> limit;
+    bool fill_ditches = false;
+};
+
+Polyline on_side(Polyline line, Side side) {
+    for (SectionPoint& point : line) point.offset *= outward(side);
+    return line;
+}
+
+void check(const Case& c, Side side) {
+    SCOPED_TRACE(std::string(c.what) + (side == Side::left ? ", left" : ", right"));
+    std::vector<Polyline> originals = c.originals;
+    for (Polyline& surface : originals) {
+        surface = on_side(surface, side);
+        if (side == Side::left) std::ranges::reverse(surface);
+    }
+    auto limit = c.limit;
+    if (limit) limit->offset *= outward(side);
+    DESERRS errors;
+    const StationTemplate design = station_template({{1, c.design}}, {1, 1, 0, c.fill_ditches}, {1, 1});
+    const Polyline line = CATCHPT(design, side, originals, limit, TOL, errors).line;
+
+    EXPECT_THAT(Polyline(line.begin() + 2, line.end()), RunsThrough(on_side(c.beyond_shoulder, side)));
+    std::string marks(10, ' ');
+    if (c.error > 0) marks[2 * c.error - (side == Side::left ? 2 : 1)] = 'X';
+    EXPECT_EQ(errors.text(), marks);
+}
+
+void check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        for (const Side side : both_sides) check(c, side);
+    }
+}
+
+TEMPLATE with_fill_slopes(const SlopeTable& slopes, TEMPLATE design = flat_template()) {
+    design.side_slopes[Detail::fill] = {slopes, slopes};
+    return design;
+}
+
+TEMPLATE with_rock_slope() {
+    TEMPLATE design = flat_template();
+    design.special_slopes = {std::vector{slope_of(0.25)}, std::vector{slope_of(0.25)}};
+    return design;
+}
+
+TEST(CatchPoint, RunsTheSlopesToTheGround) {
+    const TEMPLATE by_depth = with_fill_slopes({{slope_of(-6), 3}, {slope_of(-4), 6}, {slope_of(-2), 10000}});
+    TEMPLATE foreslope = ditched_template();
+    foreslope.surfaces[0][Detail::fill] = mirrored({{0, 0, 1}, {12, 0, 2}, {18, -3}});
+    TEMPLATE back_slope = ditched_template();
+    back_slope.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {20, -2, 3}, {26, 1}, {30, 1}});
+    const Polyline gully{{-100, 2}, {15, 2}, {21, -4}, {24, -4}, {26, 6}, {100, 6}};
+    check({
+        {"the nearest of several crossings", flat_template(), {{{-100, 2}, {20, 2}, {30, 20}, {100, 20}}}, {{16, 2}}},
+        {"a low fill", by_depth, {level(-3)}, {{30, -3}}},
+        {"a higher fill", by_depth, {level(-5)}, {{32, -5}}},
+        {"the last slope has no limit", by_depth, {level(-20)}, {{52, -20}}},
+        {"rock", with_rock_slope(), {level(10), level(4)}, {{13, 4}, {25, 10}}},
+        {"rock under the grade", with_rock_slope(), {level(10), level(-4)}, {{32, 10}}},
+        {"rock that ends short of the slope", with_rock_slope(), {level(10), level(4, 5)}, {{32, 10}}},
+        {"only the ditch is in cut", back_slope, {level(-1)}, {{20, -2}, {22, -1}}},
+        {"the template meets the ground itself", foreslope, {level(-2.5)}, {{17, -2.5}}},
+        {"a fill that fails is tried as a cut", ditched_template(), {gully}, {{20, -2}, {22, -2}, {24.6667, -0.6667}}},
+        {"the survey ends in a fill", flat_template(), {level(-10, 20)}, {{20, -4}}, 1},
+        {"the survey ends in a cut", flat_template(), {level(10, 20)}, {{20, 4}}, 1},
+        {"the survey ends inside the template", flat_template(), {level(10, 8)}, {}, 1},
+        {"no survey", flat_template(), {{}}, {}, 1},
+    });
+}
+
+TEST(CatchPoint, KeepsToTheRightOfWay) {
+    const TEMPLATE steepening = with_fill_slopes({{slope_of(-4), 10000}, {slope_of(-2), 11000}});
+    const TEMPLATE ditched = ditched_template();
+    const Polyline falling_away{{-100, 2}, {32, 2}, {40, -6}, {100, -6}};
+    const auto slope = [](double offset) { return RightOfWayLimit{slope_control, offset}; };
+    const auto ditch = [](double offset) { return RightOfWayLimit{ditch_control, offset}; };
+    check({
+        {"room enough", steepening, {level(-5)}, {{32, -5}}, 0, slope(40)},
+        {"pulled in", steepening, {level(-5)}, {{27, -5}}, 0, slope(27)},
+        {"at the steepest slope", steepening, {level(-5)}, {{22, -5}}, 0, slope(22)},
+        {"too steep", steepening, {level(-5)}, {{22, -5}}, 4, slope(20)},
+        {"a survey shorter than the right of way", steepening, {level(-5, 25)}, {{25, -5}}, 0, slope(40)},
+        {"a survey too short for any slope", steepening, {level(-5, 15)}, {}, 1, slope(40)},
+        {"a wider ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {32, -2}, {40, 2}}, 0, ditch(40)},
+        {"a ditch run out level", ditched, {falling_away}, {{20, -2}, {22, -2}, {36, -2}}, 0, ditch(50)},
+        {"no room for the ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {30, 2}}, 4, ditch(25)},
+        {"no survey at the limit", ditched, {level(2, 35)}, {{20, -2}, {22, -2}, {30, 2}}, 1, ditch(40)},
+    });
+}
+
+TEST(CatchPoint, PutsTheDitchAtTheFootOfAFill) {
+    TEMPLATE design = ditched_template();
+    design.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {20, -2, 3}, {22, -2}, {25, -1}});
+    check({
+        {"unrestricted", design, {level(-5)}, {{24, -6}, {26, -6}, {29, -5}}, 0, {}, true},
+        {"restricted", design, {level(-5)}, {{22, -5}}, 0, RightOfWayLimit{slope_control, 90}, true},
+        {"not asked for", design, {level(-5)}, {{22, -5}}},
+    });
+}
+
+TEST(CatchPoint, EndsOnRockThatCropsOutHighUp) {
+    StationTemplate design = station_template({{1, with_rock_slope()}}, {1, 1}, {1, 1});
+    GRADEAPPLY(design, 9000);
+    DESERRS errors;
+    const double one_stored_step = 1.0 / 1024;
+    const auto caught = CATCHPT(design, Side::right, {level(9008), level(9008 + one_stored_step)}, {}, 0.0001, errors);
+    EXPECT_FALSE(errors.any());
+    EXPECT_NEAR(caught.line.back().offset, 14, 0.001);
+}
+
+TEST(OverbreakLine, RunsBehindTheCutSlopeUpToTheGround) {
+    const CaughtSide cut{Earthwork::cut, {{0, 0}, {12, 0}, {13, 4}, {25, 10}}, 1};
+    DESERRS errors;
+    const Polyline rising{{-100, 10}, {25, 10}, {65, 20}};
+    EXPECT_THAT(OBREAKLINE(cut, Side::right, 2, rising, TOL, errors),
+                RunsThrough({{12, 0}, {14, 0}, {15, 4}, {29, 11}}));
+    EXPECT_TRUE(OBREAKLINE({Earthwork::fill, cut.line}, Side::right, 2, rising, TOL, errors).empty());
+    EXPECT_FALSE(errors.any());
+
+    EXPECT_THAT(OBREAKLINE(cut, Side::right, 2, level(10, 26), TOL, errors).back(), testing::FieldsAre(26, 9.5));
+    EXPECT_EQ(errors.text(), " X        ");
+}
+
+}  // namespace
+}  // namespace vorentis::klcoor

@@ -1,0 +1,88 @@
+#include "programs/klcoor/end_areas.h"
+
+#include "programs/klcoor/columns.h"
+#include "tests/programs/klcoor/matchers.h"
+#include "tests/programs/klcoor/test_road.h"
+
+namespace vorentis::klcoor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr double TOL = 0.001;
+const auto nothing = IsArea(0, 0);
+const std::vector<SURFROW> three_materials{{"TOPSOIL", 0, true}, {"SOIL"}, {"ROCK"}};
+
+TEST(EndAreas, AreExactAtStepsTouchesAndCrossings) {
+    EXPECT_THAT(POLYAREA({{-20, 0}, {-20, -3}, {20, -3}, {20, 0}}, level(0), TOL), IsArea(120, 0));
+    // Two triangles that touch the line at a corner, and one above it that does not count.
+    EXPECT_THAT(POLYAREA({{0, 0}, {3, -2}, {6, 0}, {9, -4}, {15, 4}, {18, 0}}, level(0), TOL), IsArea(18, 7));
+    EXPECT_THAT(POLYAREA({{0, -1}, {10, -1}}, {{6, 0}, {30, 0}}, TOL), IsArea(4, 8));
+    EXPECT_THAT(POLYAREA({}, level(0), TOL), nothing);
+}
+
+TEST(EndAreas, ShareTheCutAmongTheMaterialsAndStripUnderAFill) {
+    const struct {
+        const char* what;
+        double grade;
+        std::vector<Polyline> originals;
+        std::vector<double> cuts;
+        double fill;
+    } cases[] = {
+        {"cut", -7, {level(0), level(-1), level(-4)}, {20, 60, 60}, 0},
+        {"fill", 2, {level(0), level(-1), level(-4)}, {20, 0, 0}, 60},
+        {"grade inside the topsoil", -0.25, {level(0), level(-1), level(-4)}, {20, 0, 0}, 15},
+        {"cut without soil", -7, {level(0), {}, level(-4)}, {80, 0, 60}, 0},
+        {"fill without soil", 2, {level(0), {}, level(-4)}, {80, 0, 0}, 120},
+        {"fill with nothing to strip to", 2, {level(0), {}, {}}, {0, 0, 0}, 40},
+        {"soil under half of a cut", -7, {level(0), level(-1, 5), level(-4)}, {50, 30, 60}, 0},
+        {"soil under half of a fill", 2, {level(0), level(-1, 5), level(-4)}, {10, 0, 0}, 50},
+        {"rock surveyed above the soil", -7, {level(0), level(-1), level(-0.5)}, {20, 0, 120}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VOLREC areas =
+            ENDAREA(TestRoad(three_materials).project, {c.originals, {level(c.grade, 10)}}, TOL).earthwork.value();
+        EXPECT_THAT(areas.materials, ElementsAre(IsArea(c.cuts[0], 0), IsArea(c.cuts[1], 0), IsArea(c.cuts[2], 0)));
+        EXPECT_THAT(fill_of(areas), IsArea(c.fill, 0));
+        EXPECT_EQ(areas.first, c.grade);
+    }
+}
+
+TEST(EndAreas, MeasurePavementAndUndercutFromTheSurfaceAbove) {
+    const Project project = TestRoad({{"SOIL"}, {"ROCK"}}, {"TOP", "SUBGRADE", "UNDERCUT"}).project;
+    const Polyline top{{-12, -5}, {-10, -4}, {10, -4}, {12, -5}};
+    // The ends stand off the ground, as they do when a survey is too short.
+    const Polyline subgrade = level(-5, 15);
+    const Polyline undercut{{0, -5}, {0, -8}, {10, -8}, {10, -5}};
+    const StationAreas areas = ENDAREA(project, {{level(0), level(-6)}, {top, subgrade, undercut}}, TOL);
+    EXPECT_THAT(areas.pavement.value().layers, ElementsAre(IsArea(22, 0)));
+    EXPECT_THAT(areas.earthwork.value().materials, ElementsAre(IsArea(150, 0), nothing));
+    EXPECT_THAT(areas.undercut.value().materials, ElementsAre(IsArea(10, 5), IsArea(20, 5)));
+}
+
+TEST(EndAreas, EachActualSurfaceStartsFromWhatTheLastOneLeft) {
+    const Project project = TestRoad({{"SOIL"}, {"ROCK"}}, {}, {"MAY", "JUNE", "JULY", "AUGUST"}).project;
+    const std::vector<Polyline> stages{level(-3, 20), {}, level(-1, 20), level(-4, 30)};
+    const auto areas = ENDAREA(project, {{level(0), level(-2)}, {}, stages}, TOL).actual;
+    EXPECT_THAT(areas[0].value().whole.materials, ElementsAre(IsArea(80, 0), IsArea(40, 0)));
+    EXPECT_FALSE(areas[1]);
+    EXPECT_THAT(fill_of(areas[2].value().whole), IsArea(80, 0));
+    // Rock that was taken out in May does not come back with July's fill.
+    EXPECT_THAT(areas[3].value().whole.materials, ElementsAre(IsArea(80 + 40, 0), IsArea(40 + 40, 0)));
+    EXPECT_EQ(areas[3].value().inside_overbreak, areas[3].value().whole);
+}
+
+TEST(EndAreas, TheOverbreakLineLimitsWhatIsPaidBehindACutSlope) {
+    const Project project = TestRoad({{"ROCK"}}, {"SUBGRADE", "OVERBREAK"}, {"FIRST", "SECOND"}).project;
+    const Polyline right_side{{10, -4}, {12, -4}, {16, 0}};
+    const auto areas = ENDAREA(project, {{level(0)}, {{}, right_side}, {level(-2, 20), level(-6, 20)}}, TOL).actual;
+    // All that lies left of the hinge counts, at any depth.
+    EXPECT_NEAR(areas[0].value().inside_overbreak.materials[0].area, 34 * 2 + 2, 1e-6);
+    EXPECT_NEAR(areas[1].value().inside_overbreak.materials[0].area, 30 * 4 + 2 * 2 + 2, 1e-6);
+    EXPECT_THAT(fill_of(areas[1].value().inside_overbreak), nothing);
+    EXPECT_THAT(areas[1].value().whole.materials, ElementsAre(IsArea(160, 0)));
+}
+
+}  // namespace
+}  // namespace vorentis::klcoor
