@@ -1,5 +1,6 @@
 #include "engine/klsect/interface_files.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,12 +14,12 @@
 namespace vorentis::klsect {
 namespace {
 
-constexpr int name_width = 16;
+constexpr std::size_t name_width = 16;
 
 std::string read_name(std::istream& file) {
     std::string line;
     if (!std::getline(file, line)) throw Stop{Status::bad_control_file};
-    return trimmed(TextReader(line + line_end).line().substr(0, name_width));
+    return trimmed(line.substr(0, std::min(line.find('\r'), name_width)));
 }
 
 /// Gives a name, up to its first blank, an extension.

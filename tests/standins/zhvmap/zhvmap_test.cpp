@@ -83,8 +83,10 @@ std::string wheel(int spokes) {
 
 std::string two_long_columns() {
     std::string points;
-    for (int north = 0; north < 8000; ++north)
-        points += point_line(north % 2 * .2, north, 0) + point_line(50 + north % 2 * .2, north, 0);
+    for (int north = 0; north < 9000; ++north) {
+        const double bow = std::pow((north - 4500) / 450.0, 2);
+        points += point_line(bow, north, 0) + point_line(bow + 150, north, 0);
+    }
     return points;
 }
 
