@@ -12,9 +12,15 @@ namespace vorentis {
 
 namespace {
 
+// A skipped record reads as zeros. One that really holds nothing else is told from it by a centroid of minus zero.
+constexpr double written_mark = -0.0;
+
+bool are_all_zero(const std::vector<EndArea>& areas) {
+    return std::ranges::all_of(areas, [](const EndArea& area) { return area == EndArea{}; });
+}
+
 bool is_all_zero(const VOLREC& areas) {
-    return areas.first == 0 && areas.second == 0 && areas.third == 0 &&
-           std::ranges::all_of(areas.materials, [](const EndArea& cut) { return cut == EndArea{}; });
+    return areas.first == 0 && areas.second == 0 && areas.third == 0 && are_all_zero(areas.materials);
 }
 
 }  // namespace
@@ -29,10 +35,11 @@ VOLREC read_end_areas(const RecordFile& file, int record) {
 }
 
 void write_end_areas(RecordFile& file, int record, VOLREC areas) {
-    // A section without earthwork at elevation 0 must not look like a record that was skipped.
-    if (is_all_zero(areas)) areas.third = -0.0;
+    if (is_all_zero(areas)) areas.third = written_mark;
     VOLIO(file, record, areas);
 }
+
+bool PAVEREC::was_written() const { return !are_all_zero(layers) || std::signbit(layers.front().centroid); }
 
 PAVEREC read_pavement(const RecordFile& file, int record, int layers) {
     const std::string bytes = file.read(record);
@@ -51,6 +58,7 @@ void write_pavement(RecordFile& file, int record, const PAVEREC& pavement) {
         pack<float>(bytes, at + 4, to_single(layer.centroid));
         at += 8;
     }
+    if (are_all_zero(pavement.layers)) pack<float>(bytes, 4, written_mark);
     file.write(record, bytes);
 }
 

@@ -32,6 +32,9 @@ struct PAVEREC {
     std::vector<EndArea> layers;
     bool operator==(const PAVEREC&) const = default;
 
+    /// False for a record that was skipped on the way to a later one.
+    bool was_written() const;
+
     /// With an UNDERCUT surface among the template layers, the last pair's room stays blank.
     static constexpr int length(int template_layers) { return 8 * template_layers - 8; }
 };

@@ -7,6 +7,7 @@
 #include "lib/design/end_area_files.h"
 #include "lib/project/design_roles.h"
 #include "lib/project/section_store.h"
+#include "platform/error.h"
 
 namespace vorentis::klquan {
 namespace {
@@ -86,6 +87,7 @@ private:
     EndArea pavement_area(const XSECROW& section) {
         const PAVEREC pavement =
             read_pavement(file(KLDPV, PAVEREC::length(roles_.NT)), section.record(ground_surface), roles_.NE - 1);
+        require(pavement.was_written(), Fault::bad_record_number);
         AreaSum sum;
         for (const int surface : job_.selection.surfaces)
             sum.add(pavement.layers[project_.number_in_class(surface) - 1]);

@@ -107,6 +107,19 @@ TEST(Superelevation, NeverRaisesTheInsideAndNeedsALimit) {
     EXPECT_THAT(design.layers[0][Detail::cut][Side::right], RunsThrough({{0, 0}, {10, -0.6}, {12, -1}}));
 }
 
+TEST(Superelevation, IsNotHiddenByAFlatCurveThatItsTransitionReaches) {
+    Alignment alignment{{}, {.point = {0, 1000}, .radius = 100}, {.point = {220, 1000}, .radius = 100}, {{220, 2000}}};
+    restation(alignment);
+    const SUPREC on_the_tangent{100, 80, 20, 40};
+    const ElementTable table = ALIGNGEOM(alignment);
+    StationTemplate design = only(crowned());
+    DESERRS errors;
+    // The second curve turns left. Its reverse crown is reached 20 before the end of the first.
+    SUPERELEV(design, banked_curves(table, {{}, {}, {6, on_the_tangent, on_the_tangent}, {}}), table[1].ST.station - 20,
+              TOL, errors);
+    EXPECT_NEAR(design.layers[0][Detail::cut][Side::right][1].elevation, 0.2, 1e-9);
+}
+
 TEST(DitchProfile, SlidesTheDitchAlongTheForeslope) {
     TEMPLATE longer = ditched_template();
     longer.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {16, -1}, {20, -2, 3}, {22, -2}});

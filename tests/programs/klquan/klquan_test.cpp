@@ -214,6 +214,15 @@ TEST_F(Quantities, EndAreasThatWereNeverWorkedOutAreAnError) {
     EXPECT_EQ(error_for(100, 300), 0) << "no earthwork at elevation 0 is not a skipped record";
 }
 
+TEST_F(Quantities, SoIsASkippedPavementRecordButNotALayerWithoutThickness) {
+    TestRoad road({{"EARTH"}}, {"TOP", "SUBGRADE"});
+    road.templates[1] = template_of({{{0, 0, 1}, {12, 0}}, {{0, 0, 1}, {12, 0}}});
+    for (const double station : {100, 200}) road.add_section(station, {level(105), level(100, 12)});
+    design(road, 200);
+    EXPECT_EQ(run(in_file, "key SPACE ENTER\n" + range_keys(200, 200)).next, "KLMENU");
+    EXPECT_EQ(run(in_file, "key SPACE ENTER\n" + range_keys(100, 200)).next, "KLEROR");
+}
+
 TEST_F(Quantities, AnEquationWithoutItsSectionsStopsTheRun) {
     TestRoad road = uniform_road(3);
     road.equations = {{150, 170}};
