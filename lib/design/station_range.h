@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "lib/alignment/equations.h"
+#include "lib/alignment/alignment_files.h"
 #include "lib/project/project.h"
 
 namespace vorentis {
@@ -32,6 +32,9 @@ struct SectionSpan {
 
 /// Places a limit of a range. One that an equation skips lies at that equation.
 PlacedStation place_range_limit(const Equations& equations, double equated, const OccursBefore& occurs_before);
+
+/// The file code of the equations by which a set's sections are stationed.
+constexpr std::string_view equations_code(SectionSet set) { return set == SectionSet::survey ? KLSEQ : KLDEQ; }
 
 /// The equated stations of a project's sections.
 std::vector<double> section_stations(const Project& project);

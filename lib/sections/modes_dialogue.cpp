@@ -26,7 +26,7 @@ struct Wording {
 constexpr Wording wide{
     .left = 5,
     .status_column = 14,
-    .colour_commands = " {V}ISIBLE/INVIS     {C}OLOR     {L}INETYPE     {D}EPTH/ELEV     {P}OINT GEN     {E}ND",
+    .colour_commands = " {V}ISIBLE/INVIS    {C}OLOR    {L}INETYPE    {D}EPTH/ELEV    {P}OINT GEN    {E}ND",
     .two_colour_commands = "(V)ISIBLE/INVIS   (L)INETYPE     (D)EPTH/ELEV    (P)OINT GEN    (E)ND",
     .colour_prompt = "      USE ARROW KEYS (← →) TO PICK COLOR, PRESS ENTER WHEN DONE",
     .style_prompt = " ARROW KEYS CHOOSE BITS, SPACEBAR TOGGLES BITS, PRESS ENTER WHEN DONE",

@@ -1,6 +1,7 @@
 #include "lib/sections/section_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lib/graphics/axes.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr double margin_pixels = 20;
 constexpr double least_height = 3;
+/// The part of the picture's height that the labels of the offsets take up.
+constexpr double offset_label_share = 0.06;
 
 /// The overbreak line exists only behind the cut slopes, so its two sides are not joined across the road.
 void draw_surface(Canvas& canvas, const Polyline& points, const MODEREC& modes, bool open_at_centre) {
@@ -52,7 +55,9 @@ void SECTVIEW(Canvas& canvas, const WorldWindow& window, const Project& project,
         draw_surface(canvas, surfaces[surface - 1], modes[surface - 1], overbreak);
     }
     draw_offset_axis(canvas, window, grid.xs);
-    draw_side_labels(canvas, window.x1, window.x2, grid.ys, LabelRoom::narrow);
+    const double clear_of_offsets = std::lerp(window.y1, window.y2, offset_label_share);
+    draw_side_labels(canvas, window.x1, window.x2, lines_between(clear_of_offsets, window.y2, grid.y_step),
+                     LabelRoom::narrow);
 }
 
 }  // namespace vorentis
