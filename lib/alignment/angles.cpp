@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 9> kind_texts{"NE", "NW", "SE", "SW", "AZ
 /// Brings an angle into [0, 360). The noise of computed coordinates must not turn 90 into a hair more, which is
 /// another quadrant, nor 0 into 360.
 double within_circle(double degrees) {
-    constexpr double noise = 1e-6;
+    constexpr double noise = 1e-7;
     const double quadrant_line = 90 * std::round(degrees / 90);
     if (std::abs(degrees - quadrant_line) < noise) degrees = quadrant_line;
     return degrees - 360 * std::floor(degrees / 360);
