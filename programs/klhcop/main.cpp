@@ -1,0 +1,3 @@
+#include "programs/klhcop/klhcop.h"
+
+int main(int argc, char** argv) { return vorentis::program_main(argc, argv, vorentis::KLHCOP); }
