@@ -141,6 +141,19 @@ TEST_F(Processing, FollowsCurvesAndEquationsOnBothAlignments) {
     EXPECT_EQ(read_equations(work.files, KLDEQ), route.equations);
 }
 
+TEST_F(Processing, CopesWithSurveySectionsThatCrossInsideASharpCurve) {
+    std::vector<double> at;
+    for (int station = 0; station <= 380; station += 10) at.push_back(station);
+    survey(route_through({{{0, 0}}, {{200, 0}, 0, 25}, {{200, 200}}}, 0), at);
+    const Route route = route_through({{{10, 3}}, {{197, 3}, 0, 70}, {{197, 180}}}, 0);
+    design(route);
+
+    process(at_interval(5));
+    EXPECT_EQ(stations().size(), 70U);
+    expect_on_the_plane(route);
+    for (int index = 0; index < 70; ++index) EXPECT_GT(stored_points(work, index).back().offset, 50) << index;
+}
+
 TEST_F(Processing, TheSurveySurvivesEveryDesignAndEveryFailingDisk) {
     survey_and_design();
     edit_sections(work, read_project(work.files), [](Project& project, SectionStore&) {
