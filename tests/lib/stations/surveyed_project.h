@@ -65,7 +65,7 @@ inline std::vector<double> stations_of(const Project& project) {
     return stations;
 }
 
-inline Polyline stored_points(Workspace& work, int index, int surface = ground_surface) {
+inline Polyline points_at(Workspace& work, int index, int surface = ground_surface) {
     const Project project = read_project(work.files);
     return SectionReader(work.files, project).points(project.sections.at(index), surface);
 }

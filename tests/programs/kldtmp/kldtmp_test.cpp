@@ -66,8 +66,8 @@ protected:
         const std::vector<double> running = running_stations(route.equations, stations_of(project));
         for (int index = 0; index < project.NX(); ++index) {
             SCOPED_TRACE(project.sections[index].station);
-            const Polyline ground = stored_points(work, index);
-            const Polyline layer = stored_points(work, index, topsoil);
+            const Polyline ground = points_at(work, index);
+            const Polyline layer = points_at(work, index, topsoil);
             const auto plane_at = [&](double offset) {
                 return shots_at(route, running[index], {offset}, tilted_plane)[0].elevation;
             };
@@ -81,7 +81,7 @@ protected:
 
     void expect_width(double left, double right, double tolerance = 0.002) {
         for (int index = 0; index < read_project(work.files).NX(); ++index) {
-            const Polyline ground = stored_points(work, index);
+            const Polyline ground = points_at(work, index);
             EXPECT_NEAR(ground.front().offset, left, tolerance) << "section " << index;
             EXPECT_NEAR(ground.back().offset, right, tolerance) << "section " << index;
         }
@@ -151,7 +151,7 @@ TEST_F(Processing, CopesWithSurveySectionsThatCrossInsideASharpCurve) {
     process(at_interval(5));
     EXPECT_EQ(stations().size(), 70U);
     expect_on_the_plane(route);
-    for (int index = 0; index < 70; ++index) EXPECT_GT(stored_points(work, index).back().offset, 50) << index;
+    for (int index = 0; index < 70; ++index) EXPECT_GT(points_at(work, index).back().offset, 50) << index;
 }
 
 TEST_F(Processing, TheSurveySurvivesEveryDesignAndEveryFailingDisk) {
@@ -218,9 +218,9 @@ TEST_F(Processing, OnAnUnchangedAlignmentOnlyMarkedStationsAreBuiltFromTheStored
 
     process("key DOWN\ntype DDYAA75\nkey ENTER\ntype P");
     EXPECT_THAT(stations(), ElementsAre(0, 75, 200));
-    EXPECT_THAT(stored_points(work, 0), Follows(by_hand));
-    EXPECT_THAT(stored_points(work, 1), Follows(shots_at(straight({10, 0}, {10, 200}), 75, {-60, 40}, tilted_plane)));
-    EXPECT_THAT(stored_points(work, 2, actual), Follows(by_hand));
+    EXPECT_THAT(points_at(work, 0), Follows(by_hand));
+    EXPECT_THAT(points_at(work, 1), Follows(shots_at(straight({10, 0}, {10, 200}), 75, {-60, 40}, tilted_plane)));
+    EXPECT_THAT(points_at(work, 2, actual), Follows(by_hand));
     EXPECT_EQ(read_terrain_mark(work.files), 40);
 }
 
@@ -237,8 +237,8 @@ TEST_F(Processing, AChangedSurveyRebuildsTheGroundAndKeepsTheOtherSurfacesWhole)
         work.disk.remove(work.files.path("TMF"));
         process("expect 100.00 ♦\ntype P");
         EXPECT_EQ(read_project(work.files).MNOP, MNOP);
-        EXPECT_THAT(stored_points(work, 1), Follows(furrows(shots, -53, 0)));
-        EXPECT_THAT(stored_points(work, 1, actual), Follows(as_built));
+        EXPECT_THAT(points_at(work, 1), Follows(furrows(shots, -53, 0)));
+        EXPECT_THAT(points_at(work, 1, actual), Follows(as_built));
     }
 }
 

@@ -112,8 +112,8 @@ TEST_F(Contours, FirstRunReplacesTheSectionsWithGroundAndLeavesNoTrace) {
     EXPECT_THAT(lines_given(), Pointwise(DoubleNear(1e-7), {480., 0., 530., 0., 480., 100., 530., 100.,  //
                                                             480., 199.9999, 530., 199.9999}));
     EXPECT_THAT(stations(), ElementsAre(0, 200));
-    EXPECT_THAT(stored_points(work, 0), Follows({{-20, 90}, {30, 95}}));
-    EXPECT_THAT(stored_points(work, 1), Follows(furrows(17)));
+    EXPECT_THAT(points_at(work, 0), Follows({{-20, 90}, {30, 95}}));
+    EXPECT_THAT(points_at(work, 1), Follows(furrows(17)));
     EXPECT_EQ(read_project(work.files).MNOP, 20);
     EXPECT_EQ(work.get("CAG"), work.get("SAG"));
     for (const char* code : {"RE2", "AS1", "SDP"}) EXPECT_FALSE(work.files.exists(code)) << code;
@@ -132,19 +132,19 @@ TEST_F(Contours, ALayerSpansTheGroundAndIsClippedEvenWhereThatNeedsMoreRoom) {
     run("key DOWN ENTER DOWN\ntype SP\n" + site_map);
 
     EXPECT_THAT(lines_given(), Pointwise(DoubleNear(0.001), {480, 0, 530, 0, 480, 200, 530, 200}));
-    EXPECT_THAT(stored_points(work, 0, rock), Follows({{-20, 94}, {-10, 95}, {10, 97}, {30, 99}}));
-    EXPECT_TRUE(stored_points(work, 1, rock).empty());
-    EXPECT_EQ(stored_points(work, 2, rock).size(), 13U);
+    EXPECT_THAT(points_at(work, 0, rock), Follows({{-20, 94}, {-10, 95}, {10, 97}, {30, 99}}));
+    EXPECT_TRUE(points_at(work, 1, rock).empty());
+    EXPECT_EQ(points_at(work, 2, rock).size(), 13U);
     EXPECT_EQ(read_project(work.files).MNOP, 20);
-    EXPECT_THAT(stored_points(work, 1), Follows(level));
+    EXPECT_THAT(points_at(work, 1), Follows(level));
 
     // New ground cuts into the stored layer; an actual surface may stand as high as it likes.
     engine_finds({{{-20, 98}, {30, 93}}});
     run("key ENTER\ntype SP\n" + corridor + site_map);
-    EXPECT_THAT(stored_points(work, 0, rock), Follows({{-20, 94}, {-10, 95}, {0, 96}, {30, 93}}));
+    EXPECT_THAT(points_at(work, 0, rock), Follows({{-20, 94}, {-10, 95}, {0, 96}, {30, 93}}));
     engine_finds({level, {}, {}});
     run("key RIGHT ENTER\ntype P\n" + site_map);
-    EXPECT_THAT(stored_points(work, 0, actual), Follows(level));
+    EXPECT_THAT(points_at(work, 0, actual), Follows(level));
 }
 
 TEST_F(Contours, RestationsOnlyWhenConfirmed) {
@@ -168,7 +168,7 @@ TEST_F(Contours, ADesignAlignmentSetsTheSurveyAsideEvenOnAFailingDisk) {
 
     for (const std::string rest : {"DP", "E1", "H1", "E2", "H2"})
         EXPECT_EQ(work.get("S" + rest), before.at("KLR" + rest + "ABC.DAT")) << rest;
-    EXPECT_THAT(stored_points(work, 0), Follows(level));
+    EXPECT_THAT(points_at(work, 0), Follows(level));
     EXPECT_EQ(work.get("DAG"), work.get("NAG"));
     EXPECT_EQ(work.state.TWOALIGN, 1);
     EXPECT_FALSE(work.files.exists("TMF"));
@@ -207,7 +207,7 @@ TEST_F(Contours, MoreThan999PointsAreWelcomeWhenTheyThinOut) {
     for (int i = 0; i < 1200; ++i) grade.push_back({i * 0.5, 100 + i * 0.25});
     engine_finds({grade, level, level});
     run(ground_at_100 + corridor + site_map);
-    EXPECT_THAT(stored_points(work, 0), Follows({grade.front(), grade.back()}));
+    EXPECT_THAT(points_at(work, 0), Follows({grade.front(), grade.back()}));
 }
 
 TEST_F(Contours, EveryQuestionHasAWayOut) {
