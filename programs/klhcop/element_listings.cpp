@@ -46,10 +46,9 @@ std::string vpi_line(const Printout& out, const GradeLine& profile, const KValue
     const VPIREC& vpi = profile.vpis()[index];
     const std::string place = out.station(out.design_equations, vpi.station) + "   " + out.length(vpi.elevation);
     if (!profile.is_inner(index)) return (index == 0 ? "      BOP  " : "      EOP  ") + place;
-    const double required = profile.required_length(index, k);
-    const bool too_short = vpi.curve_length < required - out.state.TOL();
     return masked("     ###   ", index) + place +
-           masked(R"(                 #####            ##### \\)", required, vpi.curve_length, too_short ? "*" : "");
+           masked(R"(                 #####            ##### \\)", profile.required_length(index, k), vpi.curve_length,
+                  profile.falls_short(index, k) ? "*" : "");
 }
 
 std::string grade_line(const Printout& out, double grade) {
