@@ -3,6 +3,7 @@
 #include "lib/frame/prompts.h"
 #include "platform/code_page.h"
 #include "programs/klquan/masks.h"
+#include "programs/klquan/mass_view.h"
 #include "programs/klquan/status_window.h"
 #include "programs/klquan/stored_areas.h"
 
@@ -131,10 +132,13 @@ void VOLSCREEN(Frame& frame, const Job& job) {
     frame.say(13, 30, blanks(waiting.size()));
 
     VolumeTable table(frame, volumes, job.selection.is_pavement());
+    const std::vector<MassPoint> masses = mass_line(volumes);
+    View view = mass_view(masses);
     for (;;) {
         table.show();
         const Key key = frame.keyboard.wait();
         if (key == 'E') return;
+        if (key == 'G') show_mass_diagram(frame, view, masses, job.equations);
         if (key == 'S') STATUSWIN(frame, job);
         table.move(key);
     }
