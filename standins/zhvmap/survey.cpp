@@ -41,12 +41,14 @@ float step_for(double radius, float coarsest, const std::string& what) {
 
 int to_raw(double value, float origin, float step) { return static_cast<int>(std::lround((value - origin) / step)); }
 
+/// Points that fall on one place of the map may be a plan step apart, and differ by as much on steep ground.
 void drop_repeats(RawSurvey& survey) {
+    const double allowed_difference = std::ceil(survey.plan_step / survey.elevation_step);
     std::vector<RawPoint> distinct;
     for (const RawPoint& point : survey.points) {
         if (distinct.empty() || distinct.back().east != point.east || distinct.back().north != point.north) {
             distinct.push_back(point);
-        } else if (distinct.back().elevation != point.elevation) {
+        } else if (std::abs(distinct.back().elevation - point.elevation) > allowed_difference) {
             throw Refusal("lines " + std::to_string(distinct.back().line) + " and " + std::to_string(point.line) +
                           " give two elevations within " + fixed_text(survey.plan_step, 3) + " of one place");
         }

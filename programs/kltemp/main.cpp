@@ -1,0 +1,3 @@
+#include "programs/kltemp/kltemp.h"
+
+int main(int argc, char** argv) { return vorentis::program_main(argc, argv, vorentis::KLTEMP); }
