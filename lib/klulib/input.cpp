@@ -96,10 +96,13 @@ private:
             const Key key = machine_.keyboard.wait();
             machine_.screen.show_cursor(false);
             if (std::ranges::find(field_.exit_keys, key) != field_.exit_keys.end()) {
-                return {key, key == keys::enter && !typed.empty() ? typed : field_.old_value.value_or("")};
+                const bool confirmed = key == keys::enter || field_.part_of_form;
+                return {key, confirmed && !typed.empty() ? typed : field_.old_value.value_or("")};
             }
             // An old number goes at the first key, an old text at the first character that is accepted.
-            if (apply(key, typed) || numeric_) show_between('[', padded(blanks(indent(typed)) + typed, width_), ']');
+            if (apply(key, typed) || (numeric_ && !field_.part_of_form)) {
+                show_between('[', padded(blanks(indent(typed)) + typed, width_), ']');
+            }
         }
     }
 
@@ -154,6 +157,12 @@ Field Field::in_present_colours() const {
     return field;
 }
 
+Field Field::in_a_form() const {
+    Field field = *this;
+    field.part_of_form = true;
+    return field;
+}
+
 double Entry::number() const { return leading_number(text); }
 
 int Entry::integer() const { return round_to_integer(number()); }
@@ -161,7 +170,7 @@ int Entry::integer() const { return round_to_integer(number()); }
 Entry INPT(Machine& machine, const Field& field) {
     CAPLOCK(machine, true);
     const bool manages_num_lock = machine.state.NUMLKPREF == 0;
-    if (manages_num_lock) NUMLOCK(machine, std::ranges::none_of(field.exit_keys, is_keypad_key));
+    if (manages_num_lock) NUMLOCK(machine, !field.part_of_form && std::ranges::none_of(field.exit_keys, is_keypad_key));
     Entry entry = FieldEditor(machine, field).run();
     if (manages_num_lock) NUMLOCK(machine, false);
     return entry;

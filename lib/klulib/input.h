@@ -32,6 +32,9 @@ struct Field {
     Field in_colours(Colours other) const;
     /// No colour is changed, as suits a graphics screen.
     Field in_present_colours() const;
+    /// One of several fields that the user moves between: every exit key keeps what was typed, a stray key leaves
+    /// an old number standing, and Num Lock stays off for the arrows.
+    Field in_a_form() const;
 
     int row = 1;
     int column = 2;
@@ -44,6 +47,7 @@ struct Field {
     std::vector<Key> exit_keys{keys::enter};
     std::optional<Colours> colours;
     bool keeps_colours = false;
+    bool part_of_form = false;
 };
 
 /// What the user left in a field, and the key that ended the entry.

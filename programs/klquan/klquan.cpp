@@ -1,6 +1,7 @@
 #include "programs/klquan/klquan.h"
 
 #include "lib/print/run_notices.h"
+#include "programs/klquan/mass_dxf.h"
 #include "programs/klquan/set_up.h"
 #include "programs/klquan/volume_report.h"
 #include "programs/klquan/volume_table.h"
@@ -24,6 +25,8 @@ void work(Frame& frame) {
     RANGEOPT(frame, job, output);
     if (report) {
         VOLREPORT(frame, job, *report);
+    } else if (output == Output::mass_diagram_dxf) {
+        MASSDXF(frame, job);
     } else {
         VOLSCREEN(frame, job);
     }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/frame/frame.h"
+#include "platform/serial_port.h"
+
+namespace vorentis {
+
+/// Thrown when the user presses F1 during a plot.
+struct PlotTerminated {};
+
+/// The line to the plotter on `PLOTPORT`, with all the waiting that it takes. A port that fails is tried again and
+/// a silent plotter is waited for until the patience runs out, and then it is a device error. F1 ends any wait.
+class PlotterLink {
+public:
+    using Time = std::chrono::milliseconds;
+
+    PlotterLink(Frame& frame, const SerialSettings& settings) : frame_(frame), settings_(settings) {}
+
+    Time patience = std::chrono::seconds(10);
+
+    void open();
+    /// Waits until all has left.
+    void close();
+    /// Closes without waiting.
+    void drop();
+    bool is_open() const { return port_.has_value(); }
+
+    void write(std::string_view bytes);
+    std::string read_line();
+    /// Sends a message again and again until its answer is accepted; error 57 when the time is up.
+    void repeat_until(std::string_view message, const std::function<bool(const std::string&)>& accepted, Time time);
+
+private:
+    void keep_trying(const std::function<bool()>& attempt);
+
+    Frame& frame_;
+    SerialSettings settings_;
+    std::optional<SerialPort> port_;
+};
+
+/// Collects commands into pieces that a plotter's buffer is sure to hold.
+class SendBuffer {
+public:
+    static constexpr std::size_t capacity = 250;
+
+    explicit SendBuffer(std::function<void(const std::string&)> transmit) : transmit_(std::move(transmit)) {}
+
+    /// Adds a command, which is never divided, after sending what is there if both would not fit.
+    void PLOTSEND(std::string_view command);
+    void flush();
+    bool empty() const { return commands_.empty(); }
+
+private:
+    std::function<void(const std::string&)> transmit_;
+    std::string commands_;
+};
+
+}  // namespace vorentis

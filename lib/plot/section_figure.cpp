@@ -1,0 +1,122 @@
+#include "lib/plot/section_figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lib/design/centre_line_ground.h"
+#include "platform/plain_number.h"
+
+namespace vorentis {
+namespace {
+
+int decimals_shown(bool feet) { return feet ? 2 : 3; }
+
+/// The digits beyond the decimals shown are cut off.
+std::string elevation_text(double elevation, bool feet) {
+    std::string text = plain_number(elevation);
+    if (text.find('.') == std::string::npos) text += '.';
+    text.resize(text.find('.') + 1 + decimals_shown(feet), '0');
+    return text;
+}
+
+std::optional<double> elevation_at_centre(const Polyline& surface, double TOL) {
+    if (surface.size() < 2 || surface.front().offset >= TOL) return std::nullopt;
+    return centre_line_elevation(surface, TOL);
+}
+
+/// The top of a surface within half a sheet unit of the centre line, where it is at least `top`.
+double top_near_centre(const Stroke& surface, double top) {
+    constexpr double reach = 0.5;
+    for (std::size_t i = 0; i < surface.size(); ++i) {
+        const SheetPoint to = surface[i];
+        if (std::abs(to.across) <= reach) top = std::max(top, to.up);
+        if (i == 0) continue;
+        const SheetPoint from = surface[i - 1];
+        for (const double side : {-reach, reach}) {
+            if (from.across < side && to.across > side) {
+                top = std::max(top, std::lerp(from.up, to.up, (side - from.across) / (to.across - from.across)));
+            }
+        }
+    }
+    return top;
+}
+
+/// A label stands on the design or, where the ground line would strike it through, on the ground.
+double centre_label_height(double design_top, std::optional<double> ground) {
+    const bool struck_through = ground && *ground > design_top && *ground - design_top < 0.225;
+    return (struck_through ? *ground : design_top) + 0.05;
+}
+
+std::vector<Label> elevation_labels(const SheetGeometry& sheet, const Placement& placement) {
+    const int reach = sheet.min_section_spacing >= 4 ? 1 : 0;
+    std::vector<Label> labels;
+    for (int line = -reach; line <= reach; ++line) {
+        labels.push_back({plain_number(placement.reference + line * sheet.vertical_scale),
+                          static_cast<double>(placement.base + line)});
+    }
+    return labels;
+}
+
+}  // namespace
+
+StationLabel station_label(double station, bool feet) {
+    // Counted in the last decimal shown, a station that rounds up carries into the upper part.
+    const double steps_per_unit = feet ? 100 : 1000;
+    const double full_station = steps_per_unit * steps_per_unit;
+    const double steps = std::round(std::abs(station) * steps_per_unit);
+    const double full = std::floor(steps / full_station);
+    const double rest_after_a_one = (full_station + std::fmod(steps, full_station)) / steps_per_unit;
+    StationLabel label{plain_number(full), plain_number(rest_after_a_one).substr(2)};
+    if (station < 0 && steps > 0) label.upper.front() = '-';
+    return label;
+}
+
+std::vector<Label> offset_labels(const SheetGeometry& sheet) {
+    std::vector<Label> labels;
+    for (int line = sheet.first_line; line <= sheet.last_line; ++line) {
+        labels.push_back({plain_number(std::abs(line) * sheet.horizontal_scale), static_cast<double>(line)});
+    }
+    return labels;
+}
+
+std::vector<Label> offset_labels_along_axis(const SheetGeometry& sheet) {
+    std::vector<Label> labels = offset_labels(sheet);
+    if (sheet.portrait) std::ranges::reverse(labels);
+    return labels;
+}
+
+SectionFigure section_figure(const SheetGeometry& sheet, const Project& project, const Placement& placement,
+                             const std::vector<Polyline>& surfaces, double TOL) {
+    const auto height_of = [&](double elevation) {
+        return (elevation - placement.reference) / sheet.vertical_scale + placement.base;
+    };
+    SectionFigure figure{placement.base, station_label(project.sections[placement.section].station, sheet.feet),
+                         elevation_labels(sheet, placement)};
+    for (const Polyline& surface : surfaces) {
+        Stroke& stroke = figure.surfaces.emplace_back();
+        for (const SectionPoint& point : surface) {
+            stroke.push_back({point.offset / sheet.horizontal_scale, height_of(point.elevation)});
+        }
+    }
+
+    const int first_design = project.design_surface(1) - 1;
+    if (const auto design = project.ND > 0 ? elevation_at_centre(surfaces[first_design], TOL) : std::nullopt) {
+        auto ground = elevation_at_centre(surfaces.front(), TOL);
+        if (ground) ground = height_of(*ground);
+        const double design_top = top_near_centre(figure.surfaces[first_design], height_of(*design));
+        figure.centre_elevation = {elevation_text(*design, sheet.feet), centre_label_height(design_top, ground)};
+    }
+    return figure;
+}
+
+bool is_overbreak(const Project& project, int surface) {
+    return project.ND > 0 && surface == project.design_surface(project.ND) &&
+           project.surface(surface).named_overbreak();
+}
+
+std::ptrdiff_t points_on_left(const Stroke& surface) {
+    const auto not_left = [](const SheetPoint& point) { return point.across >= 0; };
+    return std::find_if(surface.begin(), surface.end(), not_left) - surface.begin();
+}
+
+}  // namespace vorentis

@@ -1,0 +1,215 @@
+#include "programs/klplt1/dmpl_plotter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/plain_number.h"
+
+namespace vorentis::klplt1 {
+namespace {
+
+constexpr int unit = 1000;
+constexpr int half_letter = 72;
+
+/// Rounds down to a step, but not past one that binary fractions have just missed.
+double whole(double steps) { return std::floor(steps + 1e-6); }
+
+std::string pair_text(BedPoint point) { return plain_number(whole(point.x)) + "," + plain_number(whole(point.y)); }
+
+/// Centres an offset under its grid line; the blank before its digits counts double.
+double start_of(const Label& offset) { return offset.place * unit - (offset.length() + 1) * half_letter; }
+
+/// The pen position is in the third and fourth of a report's twelve items.
+std::optional<BedPoint> position_in(const std::string& report) {
+    if (std::ranges::count(report, ',') < 11) return std::nullopt;
+    TextReader items(report);
+    items.text();
+    items.text();
+    const std::string x = blanks(6) + items.text();
+    return BedPoint{leading_number(x.substr(x.size() - 6)), leading_number(items.text().substr(0, 6))};
+}
+
+}  // namespace
+
+Model model_for(float PLOTTERID) {
+    if (PLOTTERID == 33700) return {{}, false};
+    if (PLOTTERID == 10041 || PLOTTERID == 10042) return {{.baud = 2400, .stop_bits = 2}};
+    return {{.parity = SerialSettings::Parity::even, .data_bits = 7}};
+}
+
+DMPLOUT::DMPLOUT(PlotterLink& link, bool answers)
+    : link_(link), answers_(answers), buffer_([this](const std::string& commands) { transmit(commands); }) {}
+
+void DMPLOUT::begin_sheet(const SheetGeometry& sheet) {
+    sheet_ = sheet;
+    pen_.reset();
+    if (answers_) {
+        sheet_origin_ = ask_origin();
+    } else {
+        link_.write(";:I0D 0 EF EC1 P1 ");
+    }
+    link_.write("EC1 ");
+}
+
+void DMPLOUT::begin_column(int column) {
+    if (column > 0) buffer_.flush();
+    const double advance = whole(sheet_->column_pitch() * sheet_->long_factor * unit);
+    column_origin_ = {sheet_origin_.x + column * advance, sheet_origin_.y};
+    take_pen(1);
+    send("L0 ");
+    set_window(0);
+    write_bottom_offsets();
+}
+
+void DMPLOUT::label_section(const SectionFigure& figure) {
+    if (figure.centre_elevation && sheet_->has_room_for_centre_label()) {
+        const Label& label = *figure.centre_elevation;
+        write_text(-158.0 * label.text.find('.'), label.place * unit, label.text);
+    }
+    const double base = figure.base * unit;
+    const double right = sheet_->right_edge() * unit;
+    write_station(right, base, figure.station);
+    for (const Label& label : figure.elevations) {
+        write_text(right - (label.length() - 3) * half_letter - 1150, label.place * unit + 25, label.text);
+    }
+    const double left = sheet_->left_edge() * unit;
+    write_station(left, base, figure.station);
+    for (const Label& label : figure.elevations) write_text(left + 468, label.place * unit + 25, label.text);
+}
+
+void DMPLOUT::begin_surfaces() {
+    write_top_offsets();
+    if (sheet_->has_centre_line()) {
+        send("U A " + place(0, sheet_->column_height * unit - 300) + " D " + place(0, "300") + " U ");
+    }
+    set_window(unit);
+}
+
+void DMPLOUT::draw_surface(const SurfacePen& pen, std::span<const Stroke> strokes) {
+    const bool heavy = pen.line_type == 'H';
+    take_pen(pen.pen);
+    send(std::string("L") + (heavy ? '0' : pen.line_type) + " ");
+    for (const Stroke& stroke : strokes) {
+        std::optional<BedPoint> previous;
+        for (const SheetPoint& point : stroke) {
+            const BedPoint at = on_bed(point.across * unit, point.up * unit);
+            send((previous ? "A " : "U A ") + pair_text(at) + " D  ");
+            if (heavy && previous) thicken(*previous, at);
+            previous = at;
+        }
+    }
+    send("U ");
+}
+
+void DMPLOUT::end_sheet() {
+    buffer_.flush();
+    link_.write(std::string("Z ") + line_end);
+}
+
+void DMPLOUT::end_plot() {
+    buffer_.flush();
+    transmit("W 0,0 5000,5000 0,0 5000,5000 U A 1880,0 ");
+}
+
+void DMPLOUT::transmit(const std::string& commands) {
+    link_.write(commands + line_end);
+    if (answers_) link_.read_line();
+}
+
+BedPoint DMPLOUT::ask_origin() {
+    std::optional<BedPoint> origin;
+    const auto understood = [&](const std::string& report) { return (origin = position_in(report)).has_value(); };
+    link_.repeat_until(";:I0D 0 ER ", understood, link_.patience);
+    return *origin;
+}
+
+void DMPLOUT::take_pen(int pen) {
+    if (pen_ != pen) send("P" + std::to_string(pen) + " ");
+    pen_ = pen;
+}
+
+/// Maps the column, less a margin on its two offset sides, onto the paper's grid and moves the origin to its corner.
+void DMPLOUT::set_window(int margin) {
+    const BedPoint inset = sheet_->portrait ? BedPoint{0, 1.0 * margin} : BedPoint{1.0 * margin, 0};
+    const auto corners = [&](double x_factor, double y_factor) {
+        const BedPoint in{whole(inset.x * x_factor), whole(inset.y * y_factor)};
+        const BedPoint size{sheet_->column_length() * unit * x_factor, sheet_->column_breadth() * unit * y_factor};
+        return pair_text({column_origin_.x + in.x, column_origin_.y + in.y}) + " " +
+               pair_text({column_origin_.x + size.x - in.x, column_origin_.y + size.y - in.y}) + " ";
+    };
+    send("W " + corners(1, 1) + corners(sheet_->long_factor, sheet_->trans_factor));
+    send("A " + pair_text({column_origin_.x + inset.x, column_origin_.y + inset.y}) + " O ");
+    centre_ = (1 + (sheet_->portrait ? sheet_->last_line : -sheet_->first_line)) * unit - margin;
+}
+
+BedPoint DMPLOUT::on_bed(double across, double up) const {
+    if (sheet_->portrait) return {whole(up), whole(-across) + centre_};
+    return {whole(across) + centre_, whole(up)};
+}
+
+std::string DMPLOUT::place(double across, double up) const { return pair_text(on_bed(across, up)); }
+
+std::string DMPLOUT::place(double across, const char* up) const {
+    const BedPoint at = on_bed(across, 0);
+    return sheet_->portrait ? up + ("," + plain_number(at.y)) : plain_number(at.x) + "," + up;
+}
+
+std::string DMPLOUT::lettering(const std::string& text) const {
+    return (sheet_->portrait ? "S24+" : "S14+") + text + "_ ";
+}
+
+void DMPLOUT::write_text(double across, double up, const std::string& text) {
+    send("U A " + place(across, up) + " " + lettering(text));
+}
+
+void DMPLOUT::write_bottom_offsets() {
+    const std::vector<Label> labels = offset_labels_along_axis(*sheet_);
+    for (const Label& label : labels) {
+        if (label.place == 0) {
+            send("A " + place(-72, "85") + " " + lettering("C") + "A " + place(-22, "35") + " " + lettering("L"));
+            continue;
+        }
+        const std::string move = "U A " + place(start_of(label), "85") + " ";
+        // A blank first, so that the plotter has taken the size and direction before a digit is at stake.
+        if (&label == &labels.front()) send(move + lettering(" "));
+        send(move);
+        send(lettering(label.text));
+    }
+}
+
+void DMPLOUT::write_top_offsets() {
+    const double up = sheet_->column_height * unit - 215;
+    for (const Label& label : offset_labels_along_axis(*sheet_)) {
+        if (label.place == 0) {
+            send("A " + place(-72, up) + " " + lettering("C") + "A " + place(-22, up - 50) + " " + lettering("L"));
+            continue;
+        }
+        send("U A " + place(start_of(label), up) + " ");
+        send(lettering(label.text));
+    }
+}
+
+void DMPLOUT::write_station(double edge, double base, const StationLabel& station) {
+    if (sheet_->feet) send("U CC " + place(edge, base) + " 500 ");
+    if (station.minus_zero()) {
+        send("U A " + place(edge - 144, base + 100) + (sheet_->portrait ? " " : "") + lettering(station.upper));
+    } else {
+        write_text(edge - (std::ssize(station.upper) + 1) * half_letter, base + 100, station.upper);
+    }
+    write_text(edge - std::ssize(station.lower) * half_letter, base - 290, station.lower);
+    // A plus sign need not be turned.
+    send("A " + place(sheet_->portrait ? edge + 76 : edge - 76, base - 66) + " S14++_ ");
+}
+
+/// Runs round the segment just drawn, and back to its end.
+void DMPLOUT::thicken(BedPoint from, BedPoint to) {
+    const BedPoint direction = sideways(from, to);
+    const BedPoint side{6 * direction.x, 6 * direction.y};
+    send("R " + pair_text(side) + " ");
+    send("A " + pair_text({from.x + side.x, from.y + side.y}) + " ");
+    send("R " + pair_text({-2 * side.x, -2 * side.y}) + " ");
+    send("A " + pair_text({to.x - side.x, to.y - side.y}) + " ");
+    send("R " + pair_text(side) + " A ");
+}
+
+}  // namespace vorentis::klplt1
