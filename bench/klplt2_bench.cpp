@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "programs/klplt2/klplt2.h"
 #include "tests/support/drawings/roads.h"
 
 namespace vorentis {
@@ -24,13 +25,12 @@ void dxf_sheets_of_999_sections(benchmark::State& state) {
     for (std::size_t i = 0; i < stations.size(); ++i) stations[i] = 50.0 * i;
     put_plot_settings(space, put_sections(space, {"FINISH", "BASE", "SUBGRADE"}, stations, four_surfaces_of_40_points));
     for ([[maybe_unused]] const auto round : state) {
-        const ConsoleRun run = space.run_console("KLPLT2", std::string("type B") + Workspace::leave_menu);
-        if (run.status != 0 || !space.disk.exists(space.files.path("200", ".DXF"))) state.SkipWithError("no sheets");
-        state.SetIterationTime(run.seconds);
+        const bool done = space.run(KLPLT2, "type B").next == "KLMENU";
+        if (!done || !space.disk.exists(space.files.path("200", ".DXF"))) state.SkipWithError("no sheets");
     }
     state.SetLabel("target 500 ms");
 }
-BENCHMARK(dxf_sheets_of_999_sections)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(dxf_sheets_of_999_sections)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorentis
