@@ -137,11 +137,14 @@ int MNOP_to_hold(int MNOP, std::size_t points) {
     return std::min(MNOP, max_MNOP);
 }
 
-void MNOPGROW(ProjectUpdate& update, Project& project, int new_MNOP) {
+void MNOPGROW(ProjectUpdate& update, Project& project, int new_MNOP, const std::function<void(int)>& progress) {
     require(new_MNOP >= min_MNOP && new_MNOP <= max_MNOP);
     if (new_MNOP == project.MNOP) return;
-    for (int surface = 1; surface <= project.last_stored_surface(); ++surface)
+    const int last = project.last_stored_surface();
+    for (int surface = 1; surface <= last; ++surface) {
+        if (progress) progress(2 * (last - surface + 1));
         convert_surface(update, project, surface, new_MNOP);
+    }
     project.MNOP = new_MNOP;
 }
 

@@ -2,6 +2,7 @@
 
 // The point and height files of a section set. Each file is opened when first needed and then stays open.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,7 @@ int MNOP_to_hold(int MNOP, std::size_t points);
 /// Rewrites the set's point and height files, as the update has left them so far, for another MNOP, and sets it
 /// in the project; the caller still has to `PROJSAVE`. A smaller MNOP cuts the longer sections short. A surface
 /// without a point file is skipped. Files that are open must be opened again: `SectionStore::make_room` does.
-void MNOPGROW(ProjectUpdate& update, Project& project, int new_MNOP);
+void MNOPGROW(ProjectUpdate& update, Project& project, int new_MNOP,
+              const std::function<void(int files_left)>& progress = {});
 
 }  // namespace vorentis

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "lib/frame/prompts.h"
+#include "lib/frame/row_menu.h"
 #include "platform/code_page.h"
 
 namespace vorentis {
@@ -146,25 +147,15 @@ std::optional<std::vector<int>> mark_surfaces(Frame& frame, const Project& proje
 }
 
 std::optional<SectionSet> ALIGNPICK(Frame& frame, std::string_view ending) {
-    constexpr int survey_row = 12;
-    constexpr int design_row = 15;
-    constexpr int end_row = 18;
     CAPLOCK(frame.machine, true);
-    frame.say(survey_row, 26, "SURVEY ALIGNMENT CROSS-SECTIONS");
-    frame.say(survey_row + 1, 31, "(ORIGINAL)");
-    frame.say(design_row, 26, "DESIGN ALIGNMENT CROSS-SECTIONS");
-    frame.say(design_row + 1, 31, "(ORIGINAL, DESIGN, ACTUAL)");
-    frame.say(end_row, 26, "END " + std::string(ending));
+    frame.say(12, 26, "SURVEY ALIGNMENT CROSS-SECTIONS");
+    frame.say(13, 31, "(ORIGINAL)");
+    frame.say(15, 26, "DESIGN ALIGNMENT CROSS-SECTIONS");
+    frame.say(16, 31, "(ORIGINAL, DESIGN, ACTUAL)");
+    frame.say(18, 26, "END " + std::string(ending));
     frame.say(prompt_row, 13, glyphs("USE ARROW KEYS (↑ ↓) TO MOVE INDICATOR.... PRESS ENTER"));
-
-    for (int row = survey_row;;) {
-        frame.stress(row, 24, glyphs("►"));
-        const Key key = wait_for(frame, {keys::up, keys::down, keys::enter, 'E'});
-        frame.say(row, 24, " ");
-        if (key == 'E' || (key == keys::enter && row == end_row)) return std::nullopt;
-        if (key == keys::enter) return row == survey_row ? SectionSet::survey : SectionSet::design;
-        row = std::clamp(row + (key == keys::down ? 3 : -3), survey_row, end_row);
-    }
+    constexpr std::array<std::optional<SectionSet>, 3> sets{SectionSet::survey, SectionSet::design, std::nullopt};
+    return sets[pick_row(frame, {.first_row = 12, .row_step = 3, .choices = 3, .marker_column = 24})];
 }
 
 }  // namespace vorentis
