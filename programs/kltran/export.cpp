@@ -1,0 +1,109 @@
+#include "programs/kltran/export.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "lib/alignment/alignment_files.h"
+#include "lib/frame/prompts.h"
+#include "lib/project/design_roles.h"
+#include "programs/kltran/card_formats.h"
+#include "programs/kltran/template_writer.h"
+#include "programs/kltran/value_formats.h"
+
+namespace vorentis::kltran {
+namespace {
+
+/// Where each section lies. The second section of an equation lies where the first does, and is left out.
+using Positions = std::vector<std::optional<StationPosition>>;
+
+bool written_with(const Format& format, char letter) {
+    const BuiltIn kind = format.built_in();
+    const bool own_writer =
+        kind == BuiltIn::exchange || kind == BuiltIn::qvt || kind == BuiltIn::ombrell || kind == BuiltIn::arndt;
+    return !own_writer && has_field(format.layout, letter);
+}
+
+Positions locate(const Project& project, const Alignment& alignment, const Equations& equations) {
+    std::vector<double> stations(project.NX());
+    std::ranges::transform(project.sections, stations.begin(), &XSECROW::station);
+    const std::vector<double> running = running_stations(equations, stations);
+    const ElementTable table = ALIGNGEOM(alignment);
+
+    Positions positions(stations.size());
+    for (std::size_t index = 0; index < stations.size(); ++index) {
+        const bool repeats = index > 0 && same_station(running[index], running[index - 1]) &&
+                             !same_station(stations[index], stations[index - 1]);
+        if (!repeats) positions[index] = STAPOS(table, running[index]);
+    }
+    return positions;
+}
+
+/// Nothing when the format has coordinates but the set has no alignment.
+std::optional<Positions> positions_for(const DataFiles& files, const Job& job) {
+    if (!written_with(job.format, field::northing) && !written_with(job.format, field::easting))
+        return Positions(job.data.project.NX(), StationPosition{});
+    const auto alignment = read_alignment_if_present(files, job.data.alignment_code());
+    if (!alignment) return std::nullopt;
+    return locate(job.data.project, *alignment, read_equations(files, job.data.equations_code()));
+}
+
+std::optional<int> ask_first_point_number(Frame& frame) {
+    const WINBUF covered = MAKEWIND(frame.screen, {11, 20, 19, 61}, frame.state.HICOLOR, frame.state.BGCOLOR);
+    frame.say(13, 23, "THE FORMAT YOU HAVE CHOSEN CONTAINS");
+    frame.say(14, 23, "POINT NUMBERS.  ENTER THE NUMBER YOU");
+    frame.say(15, 23, "WANT FOR THE FIRST POINT IN THE OUT-");
+    frame.say(16, 23, "PUT FILE:");
+    const Entry entry = INPT(frame.machine, Field::number(17, 38, 6, 0, 0, 999999).editing("1").also_ended_by({'E'}));
+    KILLWIND(frame.screen, covered);
+    if (entry.key == 'E') return std::nullopt;
+    return static_cast<int>(entry.number());
+}
+
+ShotSection typed_values(ShotSection section) {
+    for (Shot& shot : section.shots) shot = {as_typed(shot.offset), as_typed(shot.height), as_typed(shot.elevation)};
+    return section;
+}
+
+std::string translate(Frame& frame, const Job& job, const Positions& positions, int first_point_number) {
+    const Project& project = job.data.project;
+    const int earthwork = design_roles(project).NE;
+    TemplateWriter by_template(
+        job.format, {first_point_number, earthwork > 0 && job.data.surface == project.design_surface(earthwork),
+                     frame.state.DECIMALS});
+
+    const ShotSections sections = read_shots(frame.files, job.data);
+    std::string text;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        const ShotSection section = typed_values(sections[index]);
+        frame.stress(17, 40, masked(frame.state.STAFMT, section.station));
+        switch (job.format.built_in()) {
+        case BuiltIn::exchange: text += exchange_text(section, frame.state.STAFMT); break;
+        case BuiltIn::qvt: text += qvt_text(section, job.data.original()); break;
+        case BuiltIn::ombrell: text += ombrell_text(section); break;
+        case BuiltIn::arndt: text += arndt_text(section); break;
+        default:
+            if (const auto& position = positions[index]) text += by_template.text(section, *position);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void ASCIIOUT(Frame& frame, const Job& job) {
+    draw_title(frame, job.format);
+    const auto positions = positions_for(frame.files, job);
+    if (!positions) return notice(frame, command_row, 21, "YOU MUST ENTER A SURVEY ALIGNMENT FIRST");
+    const auto first_number = written_with(job.format, field::point_number) ? ask_first_point_number(frame) : 1;
+    if (!first_number) return;
+
+    frame.stress(15, 25, "TRANSLATING FROM BINARY TO ASCII");
+    frame.say(17, 31, "STATION:");
+    try {
+        frame.disk.write(job.path, translate(frame, job, *positions, *first_number));
+    } catch (const Untranslatable& reason) {
+        report(frame, job.format, {"CANNOT WRITE " + job.path, "", reason.what(), "", "NO FILE WAS WRITTEN"});
+    }
+}
+
+}  // namespace vorentis::kltran
