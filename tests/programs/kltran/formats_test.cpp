@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "programs/kltran/card_formats.h"
+#include "programs/kltran/readers.h"
+#include "programs/kltran/template_writer.h"
+
+namespace vorentis::kltran {
+namespace {
+
+const Format exchange{"", "", true};
+const Format commas{"", "SSSSSSS,OOOOOO,LLLLLL"};
+const Format blanks{"", "SSSSSSS OOOOOO LLLLLL"};
+const Format coordinates{"", "NNNN,EEEE,LLL,DDDDDDDD"};
+
+TEST(Readers, HandWrittenFilesPinTheColumns) {
+    const ShotSections elevations{{1250, {{-12.5, 0, 112.3}, {0, 0, 113}}}};
+    const ShotSections rods{{1250, {{-12.5, 115, 112.3}, {0, 115, 113}}}};
+    const std::vector<std::tuple<Format, std::string, ShotSections>> cases{
+        {exchange, "1250,2\r\n-12.5, 115, 112.3\r\n0 115 113\r\n\x1a", rods},
+        {{"QVT"}, "000000020001250001L0010000123001250\n00000006\n000000020001250002R0010000130000000\n", elevations},
+        {{"OMBRELL"}, "00000000001250000115000100027000125000000200000000", rods},
+        {{"TERRAMEND"}, "1250 2\n-12.5 7 7 112.3\n0 7 7 113\n-1\nNOTES", elevations},
+        {{"TENNESSEE D.O.T.", "SSSSSSOOOOOLLLLL"}, "125000 -125 1123\n125000    0 1130\n", elevations},
+        {{"ILLINOIS D.O.T.", "SSSSS OOOO LLLL OOOO LLLL"}, "1250. -125 1123    0 1130\n", elevations},
+        {commas, "12+50,-12.5,112.3\n\n1250.00,0,113\n", elevations},
+        {blanks, "   1250  -12.5  112.3\n1250 0 113\n", elevations},
+        {{"", "DDDDDD,OOOOO,III,RRR"}, "N1250,-12.5,115,2.7\nEDGE,0,115,2\n", rods},
+        {{"LIETZ DATA TRANSFER", "08NNNNEEEELLLDDDDD"},
+         "07JOB\n081000 490 99N1200\n081000 500 98C\n081000 504 97X\n089999 999 99TREE\n081100 500 96C1300\n",
+         {{1200, {{-10, 0, 99}, {0, 0, 98}, {4, 0, 97}}}, {1300, {{0, 0, 96}}}}},
+        {{"", "SSS,NNN,EEE,LL,DDDDDDDD"},
+         "100,5,0,9,CP LEFT\n100,0,0,8,CL\n100,-3,0,7,CP RIGHT\n200,0,100,6,C\n200,2,100,5,\n",
+         {{100, {{-5, 0, 9}, {0, 0, 8}, {3, 0, 7}}}, {200, {{0, 0, 6}, {-2, 0, 5}}}}},
+    };
+    for (const auto& [format, contents, expected] : cases)
+        EXPECT_EQ(read_ascii(format, contents), expected) << contents;
+}
+
+template <typename Step>
+void expect_refusal(Step step, const std::string& message) {
+    EXPECT_THAT(step, testing::ThrowsMessage<Untranslatable>(testing::HasSubstr(message)));
+}
+
+TEST(Readers, ABadFileIsRefusedAtItsLine) {
+    std::string many_points;
+    std::string many_sections;
+    for (int number = 1; number <= 1000; ++number) {
+        many_points += "100," + std::to_string(number) + ",5\n";
+        many_sections += std::to_string(number) + ",0,5\n";
+    }
+    const std::vector<std::tuple<Format, std::string, std::string>> cases{
+        {commas, "", "NO CROSS-SECTIONS"},
+        {commas, "100,1,5\n100,2", "LINE 2: THE ELEVATION IS MISSING"},
+        {commas, "STATION,OFFSET,ELEV", "LINE 1: THE STATION CANNOT BE READ"},
+        {commas, "100,-12.3456,5", "LINE 1: A VALUE IS WIDER"},
+        {commas, std::string("\nMZ\0\0", 5), "LINE 2: THIS IS NOT A TEXT FILE"},
+        {commas, std::string(255, '1'), "LINE 1: THE LINE IS LONGER"},
+        {commas, many_points, "LINE 1000: MORE THAN 999 POINTS"},
+        {commas, many_sections, "LINE 1000: MORE THAN 999 CROSS-SECTIONS"},
+        {exchange, "100,2\n1,0,5\n", "LINE 2: THE FILE ENDS"},
+        {exchange, "100,1\n1,0,1E39\n", "LINE 2: A NUMBER IS TOO LARGE"},
+        {{"QVT"}, "000000020001250001L00100001230", "LINE 1: THE LINE IS CUT SHORT"},
+        {coordinates, "0,0,5,C100\n0,9,5,\n", "LINE 1: ONE CROSS-SECTION ALONE"},
+        {coordinates, "0,0,5,C100\n50,9,5,N150\n", "LINE 2: THE CROSS-SECTION HAS NO CENTERLINE"},
+    };
+    for (const auto& each : cases)
+        expect_refusal([&] { read_ascii(std::get<0>(each), std::get<1>(each)); }, std::get<2>(each));
+}
+
+TEST(Writers, PinTheColumns) {
+    const ShotSection section{1250, {{-0.5, 0, 812.35}, {0, 815, 812.999}}};
+    EXPECT_EQ(qvt_text(section, false),
+              "000000050001250001L0080000123500050\r\n000000040001250002R0081500020000000\r\n");
+    EXPECT_EQ(ombrell_text(section),
+              "00000000001250000000000108123500005000\r\n00000000001250000815000200020000000000\r\n");
+    EXPECT_EQ(arndt_text(section), "      1250.00  2    -.50  812.35    0.00  812.99\r\n");
+    for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{
+             {25, "25.000"}, {1234.5, "1234.5"}, {9.96, " 10"}, {9.996, "10.0"}, {-0.5, "-.500"}, {0, "0.00"}})
+        EXPECT_EQ(number_in_width(value, text.size()), text);
+
+    TemplateWriter staking({"", "PPP,OOOO,LLL,DDDDDDDDDDDDDDDD"}, {99, true, 2});
+    EXPECT_EQ(staking.text(section, {}), "99 ,-.50,812,CP LEFT  1250.00\r\n100,0.00,813,CP RIGHT 1250.00\r\n");
+    EXPECT_THAT(staking.text(section, {}), testing::StartsWith("101,"));
+}
+
+TEST(Writers, RefuseWhatTheColumnsCannotHold) {
+    expect_refusal([] { qvt_text({50, {{0, 100, 101}}}, true); }, "STATION 50: THE FORMAT CANNOT HOLD A NEGATIVE ROD");
+    expect_refusal([] { qvt_text({50, {{1000, 0, 101}}}, true); }, "OFFSET HAS TOO MANY DIGITS");
+    expect_refusal([] { ombrell_text({50, {{-5, 0, 9}, {5, 0, 9}}}); }, "POINT ON THE CENTERLINE");
+    expect_refusal([] { TemplateWriter({"", "SS,OO,LL"}, {}).text({50, {{-15, 0, 9}}}, {}); }, "-15 DOES NOT FIT");
+}
+
+}  // namespace
+}  // namespace vorentis::kltran
