@@ -45,20 +45,24 @@ inline void store_survey(Workspace& workspace, Project project, const std::vecto
     update.commit();
 }
 
-/// A stored surface of the section at an index as "offset/elevation ...", to the hundredth and without idle zeros.
-inline std::string stored_outline(Workspace& workspace, int index, int surface, SectionSet set = SectionSet::design) {
+/// Points as "offset/elevation ...", to the hundredth and without idle zeros.
+inline std::string outline_text(const Polyline& points) {
     const auto shortest = [](double value) {
         std::string text = fixed_text(value, 2);
         text.erase(text.find_last_not_of('0') + 1);
         return text.back() == '.' ? text.substr(0, text.size() - 1) : text;
     };
-    const Project project = read_project(workspace.files, set);
     std::string text;
-    for (const SectionPoint& point :
-         SectionReader(workspace.files, project).points(project.sections.at(index), surface)) {
+    for (const SectionPoint& point : points) {
         text += (text.empty() ? "" : " ") + shortest(point.offset) + "/" + shortest(point.elevation);
     }
     return text;
+}
+
+/// The same for a surface of the design set's section at an index.
+inline std::string stored_outline(Workspace& workspace, int index, int surface) {
+    const Project project = read_project(workspace.files);
+    return outline_text(SectionReader(workspace.files, project).points(project.sections.at(index), surface));
 }
 
 }  // namespace vorentis
