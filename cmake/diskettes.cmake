@@ -1,0 +1,22 @@
+# Run as a script: deals the files of SYSTEM out over both diskette sets, as the folders OUTPUT/<size>/DISK<n>.
+cmake_minimum_required(VERSION 3.22)
+file(REMOVE_RECURSE ${OUTPUT})
+set(installer ${SYSTEM}/KLINSTAL.EXE ${SYSTEM}/VIDINIT.EXE)
+file(GLOB files ${SYSTEM}/*)
+list(REMOVE_ITEM files ${installer})
+
+function(write_set size diskettes)
+    foreach(number RANGE 1 ${diskettes})
+        file(WRITE ${OUTPUT}/${size}/DISK${number}/KLIDENT${number}.NUM "${number}\r\n")
+    endforeach()
+    file(COPY ${installer} DESTINATION ${OUTPUT}/${size}/DISK1)
+    set(number 1)
+    foreach(file ${files})
+        math(EXPR number "${number} % ${diskettes} + 1")
+        file(COPY ${file} DESTINATION ${OUTPUT}/${size}/DISK${number})
+    endforeach()
+endfunction()
+
+write_set(5.25 5)
+write_set(3.5 3)
+file(WRITE ${OUTPUT}/3.5/DISK1/KLDISK3.5 "3.5\r\n")

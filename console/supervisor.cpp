@@ -1,0 +1,155 @@
+#include "console/supervisor.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/executables.h"
+#include "platform/wire.h"
+
+namespace vorentis::console {
+namespace {
+
+using wire::Request;
+
+constexpr int frame_milliseconds = 16;
+
+std::vector<char*> program_environment() {
+    static std::string mark = std::string(wire::console_variable) + "=1";
+    std::vector<char*> variables{mark.data()};
+    for (char** variable = environ; *variable != nullptr; ++variable) variables.push_back(*variable);
+    variables.push_back(nullptr);
+    return variables;
+}
+
+[[noreturn]] void become_program(const std::string& executable, int block, int socket, char** environment) {
+    // The console passes a hang-up on through the socket, at a point where the program can unwind.
+    for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+    // Either may hold the number that the other is to get, so both move out of the way first.
+    const int block_copy = fcntl(block, F_DUPFD_CLOEXEC, 10);
+    const int socket_copy = fcntl(socket, F_DUPFD_CLOEXEC, 10);
+    dup2(block_copy, wire::block_descriptor);
+    dup2(socket_copy, wire::socket_descriptor);
+    execle(executable.c_str(), executable.c_str(), nullptr, environment);
+    _exit(127);
+}
+
+/// The process in which a program runs, and after it every program that it chains.
+class ProgramProcess {
+public:
+    ProgramProcess(const SharedMemory& memory, const std::string& executable) : block_(memory.block()) {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) throw host_error();
+        socket_ = Descriptor(ends[0]);
+        const Descriptor far_end(ends[1]);
+        auto environment = program_environment();
+        process_ = fork();
+        if (process_ < 0) throw host_error();
+        if (process_ == 0) become_program(executable, memory.file().number(), ends[1], environment.data());
+    }
+
+    /// Hangs up on a program that is still running, and gives it the time to clean up.
+    ~ProgramProcess() {
+        if (process_ == 0) return;
+        block_.attention = true;
+        socket_ = Descriptor();
+        wait();
+    }
+
+    /// Answers requests until the process ends; returns its wait status.
+    int serve(FrontEnd& front_end) {
+        Request request;
+        while (receive(request, front_end)) {
+            const int reply = answer(request, front_end);
+            if (request.kind != Request::Kind::tone) send(socket_.number(), &reply, sizeof reply, MSG_NOSIGNAL);
+        }
+        return wait();
+    }
+
+private:
+    bool receive(Request& request, FrontEnd& front_end) const {
+        pollfd readable{socket_.number(), POLLIN, 0};
+        while (poll(&readable, 1, frame_milliseconds) <= 0) front_end.keep_up();
+        return recv(socket_.number(), &request, sizeof request, 0) == sizeof request;
+    }
+
+    static int answer(const Request& request, FrontEnd& front_end) {
+        const std::chrono::milliseconds time(request.milliseconds);
+        switch (request.kind) {
+        case Request::Kind::wait_for_key: return front_end.wait_for_key();
+        case Request::Kind::look_for_key: return front_end.look_for_key().value_or(wire::no_key);
+        case Request::Kind::open_shell: return front_end.open_shell(std::string(request.directory.get())) ? 1 : 0;
+        case Request::Kind::pause: front_end.pause(time); break;
+        case Request::Kind::tone: front_end.tone(request.hertz, time); break;
+        }
+        return 0;
+    }
+
+    int wait() {
+        int status = 0;
+        while (waitpid(process_, &status, 0) < 0 && errno == EINTR) {
+        }
+        process_ = 0;
+        return status;
+    }
+
+    SharedBlock& block_;
+    Descriptor socket_;
+    pid_t process_ = 0;
+};
+
+int run_program(const SharedMemory& memory, FrontEnd& front_end, const std::string& program) {
+    const Drives drives(std::string(memory.block().root.get()), memory.block().directories);
+    const auto executable = find_executable(drives, program);
+    if (!executable) throw Failure("there is no program " + program + " in " + drives.current_directory());
+    return ProgramProcess(memory, *executable).serve(front_end);
+}
+
+/// Fills in the shared state as the dead program's error trap would have; returns its error program.
+std::string hand_crash_over(SharedBlock& block) {
+    COMVAR state = block.load_state();
+    state.ERRNUM = static_cast<int>(Fault::internal);
+    state.ERRLINE = 0;
+    state.FUNCODE = block.program_number;
+    block.store_state(state);
+    std::string error_program(block.error_program.get());
+    block.error_program.set("");
+    return error_program;
+}
+
+}  // namespace
+
+SharedMemory::SharedMemory() : file_(memfd_create("vorentis", MFD_CLOEXEC)) {
+    if (!file_ || ftruncate(file_.number(), sizeof(SharedBlock)) != 0) throw host_error();
+    void* memory = mmap(nullptr, sizeof(SharedBlock), PROT_READ | PROT_WRITE, MAP_SHARED, file_.number(), 0);
+    if (memory == MAP_FAILED) throw host_error();
+    block_ = new (memory) SharedBlock;
+}
+
+SharedMemory::~SharedMemory() { munmap(block_, sizeof(SharedBlock)); }
+
+Status supervise(const SharedMemory& memory, FrontEnd& front_end, const std::string& program) try {
+    SharedBlock& block = memory.block();
+    int status = run_program(memory, front_end, program);
+    while (WIFSIGNALED(status) && !block.error_program.get().empty()) {
+        status = run_program(memory, front_end, hand_crash_over(block));
+    }
+    if (WIFSIGNALED(status)) throw Failure(std::string("error 51: a program died: ") + strsignal(WTERMSIG(status)));
+    if (!block.failure.get().empty()) throw Failure(std::string(block.failure.get()));
+    if (status != 0) throw Failure("a program ended with status " + std::to_string(WEXITSTATUS(status)));
+    front_end.finish();
+    return Status::normal;
+} catch (const HangUp&) {
+    return Status::closed;
+}
+
+}  // namespace vorentis::console

@@ -1,0 +1,189 @@
+#include "console/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <memory>
+
+#include "console/failure.h"
+#include "console/key_names.h"
+#include "console/live_front_end.h"
+#include "console/picture.h"
+#include "console/shell.h"
+#include "console/window/speaker.h"
+
+namespace vorentis::console {
+namespace {
+
+constexpr int blink_milliseconds = 500;
+
+const std::map<SDL_Keycode, Key> control_keys{
+    {SDLK_RETURN, keys::enter},
+    {SDLK_KP_ENTER, keys::enter},
+    {SDLK_ESCAPE, keys::escape},
+    {SDLK_TAB, keys::tab},
+    {SDLK_BACKSPACE, keys::backspace},
+    {SDLK_UP, keys::up},
+    {SDLK_DOWN, keys::down},
+    {SDLK_LEFT, keys::left},
+    {SDLK_RIGHT, keys::right},
+    {SDLK_HOME, keys::home},
+    {SDLK_END, keys::end},
+    {SDLK_PAGEUP, keys::page_up},
+    {SDLK_PAGEDOWN, keys::page_down},
+    {SDLK_INSERT, keys::insert},
+    {SDLK_DELETE, keys::del},
+};
+
+struct KeypadKey {
+    Key digit;
+    Key cursor;
+};
+
+const std::map<SDL_Keycode, KeypadKey> keypad{
+    {SDLK_KP_0, {'0', keys::insert}},    {SDLK_KP_1, {'1', keys::end}},      {SDLK_KP_2, {'2', keys::down}},
+    {SDLK_KP_3, {'3', keys::page_down}}, {SDLK_KP_4, {'4', keys::left}},     {SDLK_KP_5, {'5', keys::extended(76)}},
+    {SDLK_KP_6, {'6', keys::right}},     {SDLK_KP_7, {'7', keys::home}},     {SDLK_KP_8, {'8', keys::up}},
+    {SDLK_KP_9, {'9', keys::page_up}},   {SDLK_KP_PERIOD, {'.', keys::del}},
+};
+
+/// The largest 4:3 rectangle in the middle of the window, less a margin in which the border colour shows.
+SDL_Rect monitor_area(const SDL_Surface& surface) {
+    constexpr int margin = 8;
+    const int width = std::max(std::min(surface.w - 2 * margin, (surface.h - 2 * margin) * 4 / 3), 4);
+    const int height = width * 3 / 4;
+    return {(surface.w - width) / 2, (surface.h - height) / 2, width, height};
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface new_surface(int width, int height) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
+}
+
+/// Smoothing alone would blur the glyphs, and doubling pixels alone would make their strokes uneven: so the
+/// picture is enlarged by whole pixels as far as that goes, and smoothed for the rest.
+void paint_scaled(Picture picture, SDL_Surface& target, SDL_Rect area) {
+    const int width = ScreenMemory::width;
+    const Surface source(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), width, picture.height, 32, 4 * width,
+                                                            SDL_PIXELFORMAT_RGB888),
+                         SDL_FreeSurface);
+    const auto nearest_multiple = [](int size, int wanted) { return size * std::max((wanted + size / 2) / size, 1); };
+    const Surface blocky = new_surface(nearest_multiple(width, area.w), nearest_multiple(picture.height, area.h));
+    const Surface smooth = new_surface(area.w, area.h);
+    if (!source || !blocky || !smooth) return;
+    SDL_SoftStretch(source.get(), nullptr, blocky.get(), nullptr);
+    SDL_SoftStretchLinear(blocky.get(), nullptr, smooth.get(), nullptr);
+    SDL_BlitSurface(smooth.get(), nullptr, &target, &area);
+}
+
+class Window : public LiveFrontEnd {
+public:
+    explicit Window(SharedBlock& block)
+        : LiveFrontEnd(block),
+          window_(SDL_CreateWindow("VORENTIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 976, 736,
+                                   SDL_WINDOW_RESIZABLE)) {
+        if (window_ == nullptr) throw Failure(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_SetWindowMinimumSize(window_, 656, 496);
+        block.locks.num_lock = (SDL_GetModState() & KMOD_NUM) != 0;
+        // SDL turns SIGTERM into a closed window, and a hang-up should be one too.
+        std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    }
+
+    ~Window() override { SDL_Quit(); }
+
+    void tone(int hertz, std::chrono::milliseconds time) override { speaker_.play(hertz, time); }
+
+    bool open_shell(const std::string& directory) override {
+        return run_shell(directory, [this] {
+            draw();
+            SDL_Delay(100);
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+            shown_.reset();
+        });
+    }
+
+private:
+    /// Only the window that is being worked in blinks, so one left in the background never wakes up.
+    bool blinking() const {
+        const auto blinks = [this](Cell cell) {
+            return cell.attribute >= 128 && block_.screen.mode == VideoMode::text;
+        };
+        return SDL_GetKeyboardFocus() == window_ && std::ranges::any_of(block_.screen.cells, blinks);
+    }
+
+    void draw() override {
+        const bool lit = !blinking() || SDL_GetTicks() / blink_milliseconds % 2 == 0;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (surface == nullptr || (shown_ && *shown_ == block_.screen && shown_lit_ == lit)) return;
+        shown_ = std::make_unique<ScreenMemory>(block_.screen);
+        shown_lit_ = lit;
+
+        const Rgb border = shown_colour(*shown_, shown_->mode == VideoMode::text ? shown_->border : 0);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, border >> 16, border >> 8 & 0xFF, border & 0xFF));
+        paint_scaled(renderer_.render(*shown_, lit), *surface, monitor_area(*surface));
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    void take_input(int milliseconds) override {
+        if (blinking() || !speaker_.resting()) {
+            const int to_next_phase = blink_milliseconds - static_cast<int>(SDL_GetTicks() % blink_milliseconds);
+            milliseconds = milliseconds == forever ? to_next_phase : std::min(milliseconds, to_next_phase);
+        }
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, milliseconds); got != 0; got = SDL_PollEvent(&event)) handle(event);
+        speaker_.rest();
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) throw HangUp{};
+        if (event.type == SDL_WINDOWEVENT) shown_.reset();
+        if (event.type == SDL_KEYDOWN) key_down(event.key.keysym);
+        if (event.type == SDL_TEXTINPUT && !keypad_down_) {
+            for (const unsigned char character : std::string_view(event.text.text)) {
+                if (character < 128) press(character);
+            }
+        }
+    }
+
+    /// Printable keys come as text, in the user's layout. The keypad follows the programs' Num Lock instead.
+    void key_down(const SDL_Keysym& key) {
+        const Modifiers held{(key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_ALT) != 0};
+        keypad_down_ = keypad.contains(key.sym);
+        if (keypad_down_) {
+            const KeypadKey meaning = keypad.at(key.sym);
+            press(block_.locks.num_lock && !held.ctrl ? meaning.digit : modified(meaning.cursor, held));
+        } else if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
+            press(modified(keys::function(key.sym - SDLK_F1 + 1), held));
+        } else if (control_keys.contains(key.sym)) {
+            press(modified(control_keys.at(key.sym), held));
+        } else if (key.sym == SDLK_NUMLOCKCLEAR) {
+            block_.locks.num_lock = !block_.locks.num_lock;
+        }
+    }
+
+    Renderer renderer_;
+    SDL_Window* window_;
+    Speaker speaker_;
+    std::unique_ptr<ScreenMemory> shown_;
+    bool shown_lit_ = true;
+    bool keypad_down_ = false;
+};
+
+}  // namespace
+}  // namespace vorentis::console
+
+vorentis::console::FrontEnd* vorentis_open_window(vorentis::SharedBlock& block) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") != nullptr ? "x11" : "wayland",
+                            SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    // Under X11 a plain image is quicker than OpenGL, which may be emulated.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return new vorentis::console::Window(block);
+}

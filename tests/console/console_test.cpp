@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "console/root.h"
+#include "console/terminal_keys.h"
+#include "tests/probe/probe.h"
+#include "tests/support/host.h"
+
+namespace vorentis::console {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+TEST(Console, AScriptsEndGivesTheExitStatus) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* errors;
+    };
+    ProbeWorkspace work;
+    for (const Case& run : std::initializer_list<Case>{
+             {"# keys\ntype a\nkey F10 CTRL-F1 ALT-F10 CTRL-PGUP\nexpect KEYS: 65-68-94-113-132.\ntype PQ", 0, ""},
+             {"type L\ninterrupt F1\ntype AL\nexpect KEYS:-59 65 0.\ntype Q", 0, ""},
+             {"interrupt F1\ntype AL\nexpect KEYS: 65-59.\ntype SQ", 0, ""},
+             {"expect NOTHING", 1, "vorentis: script line 1: expected \"NOTHING\"\nKEYS:.\n*"},
+             {"key F11", 2, "vorentis: script line 1: no key is called F11\n"},
+             {"type A", 3, "[^\n]*\nKEYS: 65.\n*"},
+             {"type Q\n\ntype A", 4, "vorentis: script line 3: [^\n]*\n"},
+             {"type K\nexpect ERROR NUMBER 51    LINE     0    PROGRAM 99\nkey SPACE ESC\ntype Y", 0, ""},
+         }) {
+        const ConsoleRun result = work.run_console("PROBE", run.script);
+        EXPECT_EQ(result.status, run.status) << run.script;
+        EXPECT_THAT(result.errors, MatchesRegex(run.errors));
+    }
+}
+
+TEST(Console, SavesScreensAndPictures) {
+    ProbeWorkspace work;
+    const ConsoleRun run = work.run_console(
+        "PROBE", "screen /dev/stdout\ntype A\nscreen /dev/stdout\npicture " + work.root + "/p.bmp\ntype Q");
+    EXPECT_EQ(run.output, "KEYS:." + std::string(25, '\n') + "KEYS: 65." + std::string(25, '\n'));
+    const std::string picture = read_host_file(work.root + "/p.bmp");
+    EXPECT_EQ(picture.size(), 54 + 3 * 640 * 350);
+    // Rows are stored from the bottom, so the only grey is in the last 14.
+    EXPECT_GT(picture.find("\xAA\xAA\xAA"), 54 + 3 * 640 * 336);
+    EXPECT_NE(picture.find("\xAA\xAA\xAA"), std::string::npos);
+}
+
+TEST(Console, SaysInOneLineWhyARunCannotStart) {
+    Workspace work;
+    const std::string bin = build_folder() + "/bin/";
+    const auto complaint = [&](const std::string& command, std::vector<std::string> options) {
+        options.insert(options.begin(),
+                       {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", bin + command, "--root", work.root});
+        const ConsoleRun run = run_command(options);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.errors, MatchesRegex("[^\n]*\n"));
+        return run.errors;
+    };
+    EXPECT_THAT(complaint("vorentis", {}), HasSubstr("no display"));
+    EXPECT_THAT(complaint("vorentis", {"--script"}), HasSubstr("usage"));
+    EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null", "NONE"}), HasSubstr("no program NONE"));
+    EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null", "--cd", "B:\\"}), HasSubstr("no directory"));
+    EXPECT_THAT(complaint("kleror", {"--script", "/dev/null"}), HasSubstr("no state file"));
+    const Descriptor first_console = claim_root(work.root);
+    EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null"}), HasSubstr("another console"));
+}
+
+TEST(TerminalKeys, DecodesTheCommonTerminalsAndWaitsForTheRestOfASequence) {
+    std::string input = "a\x7F\033OP\033[[B\033[15^\033\033[21~\033[200~\033x\033[1;";
+    EXPECT_THAT(take_keys(input, true), ElementsAre('a', keys::backspace, keys::extended(59), keys::extended(60),
+                                                    keys::extended(98), keys::extended(113), keys::escape, 'x'));
+    input += "5S\033";
+    EXPECT_THAT(take_keys(input, true), ElementsAre(keys::extended(97)));
+    EXPECT_THAT(take_keys(input, false), ElementsAre(keys::escape));
+}
+
+/// Runs one of the shell scripts beside this file, which press real keys.
+void expect_success(const std::string& script) {
+    const ProbeWorkspace work;
+    const ConsoleRun run = run_command({"bash", source_folder() + "/tests/console/" + script, work.console, work.root});
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+}
+
+TEST(Console, InATerminal) { expect_success("terminal.sh"); }
+TEST(Console, InAWindow) { expect_success("window.sh"); }
+
+}  // namespace
+}  // namespace vorentis::console

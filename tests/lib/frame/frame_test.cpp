@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "lib/frame/paged_list.h"
+#include "lib/frame/state_file.h"
+#include "tests/support/workspace.h"
+
+namespace vorentis {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string host_state =
+    R"(1,1,0,0,"H1",2,9,"HOST ROAD","ANN","OK","D:\",-60,10051,0,0," M",3,"","#####.###","######.###",1,2,1,14,2)";
+
+void show_title(Frame& frame) {
+    frame.TITLEBLK();
+    frame.TITLEBOX("TEN LETTER");
+    frame.keyboard.wait();
+}
+
+TEST(Frame, AHostRunReadsTheStateFileAndWritesItBack) {
+    Workspace work;
+    work.state = {};
+    work.disk.write(KLCOMVAR, host_state + ",\"SURVEY.TXT\"\r\n");
+    std::string library;
+    work.run_dialogue([&](Frame& frame) { library = frame.program_file("KLXS.DXF"); });
+    EXPECT_EQ(library, R"(\MGW\MALDOREX\EXE\KLXS.DXF)");
+    EXPECT_EQ(work.state.HICOLOR, 14);
+
+    EXPECT_EQ(work.run({3, show_title}, "expect M A L D O R E X\nkey SPACE").next, "DOS");
+    EXPECT_EQ(work.disk.read(KLCOMVAR), host_state + "\r\n");
+}
+
+TEST(Frame, ADamagedStateFileGoesToKLEROR) {
+    Workspace work;
+    work.state = {};
+    work.disk.write(KLCOMVAR, host_state.substr(0, 30));
+    EXPECT_EQ(work.run({3, show_title}).next, "KLEROR");
+    EXPECT_EQ(work.state.ERRNUM, 62);
+    EXPECT_EQ(work.state.FUNCODE, 3);
+}
+
+TEST(Frame, TheTitleBlockCutsALongName) {
+    Workspace work;
+    work.state.OPERNAME = std::string(60, 'N');
+    const Outcome outcome = work.run({3, show_title}, "key SPACE");
+    EXPECT_EQ(outcome.next, "KLMENU");
+    EXPECT_THAT(outcome.screen,
+                testing::StartsWith(R"( ╔════════════════════════════╡ V O R E N T I S ╞═════════════════════════════╗
+ ║                                     by                                     ║
+ ║                            TALVORN CORPORATION                             ║
+ ╠════════════════════════════════════════════════════════════════════════════╣
+ ║ OPERATOR: NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNDATE: 03-14-25 ║
+ ║ PROJECT:  TEST ROAD                                         TIME: 09:26:53 ║
+ ╠════════════════════╤══════════════════════════════════╤════════════════════╣
+ ║                    │            TEN LETTER            │                    ║
+ ║                    └──────────────────────────────────┘                    ║
+)"));
+}
+
+TEST(Frame, TheThirdTitleSetShowsItsByLineOnlyBelowTwo) {
+    Workspace work;
+    for (const int selector : {-1, 2}) {
+        work.state.CARRY3 = selector;
+        const std::string screen = work.run({3, show_title}).screen;
+        EXPECT_THAT(screen, HasSubstr("BRAM  LUNTHAVEN"));
+        EXPECT_EQ(screen.find(" by ") != std::string::npos, selector < 2);
+    }
+}
+
+TEST(ListPosition, PagesThrough25Entries) {
+    struct Move {
+        Key key;
+        int current, row;
+    };
+    ListPosition position;
+    for (const Move& move : {Move{keys::up, 0, 5},
+                             {keys::down, 1, 7},
+                             {keys::page_down, 11, 7},
+                             {keys::page_down, 21, 7},
+                             {keys::page_down, 24, 13},
+                             {keys::down, 24, 13},
+                             {keys::home, 0, 5},
+                             {keys::end, 24, 23},
+                             {keys::page_up, 14, 23},
+                             {keys::page_up, 4, 13},
+                             {keys::page_up, 0, 5}}) {
+        position.move(move.key, 25);
+        EXPECT_EQ(position.current(), move.current);
+        EXPECT_EQ(position.row_of(position.current()), move.row);
+    }
+}
+
+}  // namespace
+}  // namespace vorentis

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/printer.h"
+#include "tests/support/faults.h"
+#include "tests/support/host.h"
+#include "tests/support/workspace.h"
+
+namespace vorentis {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Drives, PathsAreCaseBlindCutAndConfined) {
+    Workspace work;
+    write_host_file(work.root + "/C/DATA/Survey.txt", "shots");
+    EXPECT_EQ(work.disk.read(R"(..\data\SURVEY.TXT)"), "shots");
+    EXPECT_EQ(work.drives.host_path(R"(\data\klrdplongcode.data)"), work.root + "/C/DATA/KLRDPLON.DAT");
+    EXPECT_EQ(work.drives.host_path("../../../x"), work.root + "/C/X");
+
+    for (const auto& [path, error] :
+         {std::pair{"NONE.DAT", 53}, {R"(\NONE\A)", 76}, {"B:A", 71}, {"A*.DAT", 64}, {"A.B.C", 64}, {".:A", 64}}) {
+        EXPECT_EQ(error_of([&, name = path] { work.disk.read(name); }), error) << path;
+    }
+}
+
+TEST(Drives, EachDriveKeepsItsOwnDirectory) {
+    Workspace work;
+    std::filesystem::create_directories(work.root + "/D/MAPS");
+    work.drives.change_directory(R"(d:\maps)");
+    EXPECT_EQ(work.drives.current_directory(), R"(C:\OZWL)");
+    work.drives.change_drive('d');
+    EXPECT_EQ(work.drives.full_path("HILL.C1"), R"(D:\MAPS\HILL.C1)");
+    EXPECT_EQ(work.drives.full_path("C:X"), R"(C:\OZWL\X)");
+    EXPECT_EQ(error_of([&] { work.drives.change_directory("NONE"); }), 76);
+}
+
+TEST(Disk, PatternsDeleteOnlyWhatFits) {
+    Workspace work;
+    for (const char* code : {"ROW", "COW", "RDP"}) work.put(code, "");
+    work.disk.remove(R"(C:\DATA\kl?owabc.dat)");
+    EXPECT_THAT(work.drives.matching(R"(C:\DATA\*.*)"), ElementsAre(R"(C:\DATA\KLRDPABC.DAT)"));
+}
+
+TEST(Disk, RecordsLieAtTheirNumbers) {
+    Workspace work;
+    RecordFile file = work.disk.update_records("R.DAT", 3);
+    file.write(2, "ab");
+    EXPECT_EQ(work.disk.read("R.DAT"), std::string("\0\0\0ab\0", 6));
+    EXPECT_EQ(error_of([&] { file.read(0); }), 63);
+    EXPECT_EQ(error_of([&] { file.read(3); }), 63);
+    EXPECT_EQ(error_of([&] { file.write(1, "abcd"); }), 50);
+}
+
+void swap_and_delete(Frame& frame) {
+    ProjectUpdate update(frame.files);
+    update.mirror("RE1", "RE2");
+    update.mirror("RE2", "RE1");
+    update.update_records("RE2", 1).write(4, "!");
+    update.write("NES", "never seen");
+    update.remove("NES");
+    update.remove("TM?");
+    update.commit();
+}
+
+TEST(Transaction, IsWholeOrAbsentWhicheverChangeFails) {
+    Workspace work;
+    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}, {"KLTMFABC.DAT", "model"}});
+    EXPECT_GE(work.fail_each_change([&] { return work.run({1, swap_and_delete}); }), 10);
+    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one!"}}));
+}
+
+TEST(Printer, AppendsOrIsNotReady) {
+    Workspace work;
+    Printer(work.drives).send("one\f");
+    Printer(work.drives).send("two");
+    EXPECT_EQ(work.device_output("LPT1"), "one\ftwo");
+
+    std::filesystem::remove(work.root + "/LPT1");
+    std::filesystem::create_symlink("/dev/full", work.root + "/LPT1");
+    EXPECT_EQ(error_of([&] { Printer(work.drives).send("x"); }), 27);
+}
+
+}  // namespace
+}  // namespace vorentis

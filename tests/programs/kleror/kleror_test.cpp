@@ -1,0 +1,53 @@
+#include "programs/kleror/kleror.h"
+
+#include <gmock/gmock.h>
+
+#include "lib/frame/state_file.h"
+#include "tests/support/workspace.h"
+
+namespace vorentis {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(KLEROR, ShowsTheErrorInItsColumns) {
+    Workspace work;
+    work.state.ERRNUM = 53;
+    work.state.ERRLINE = 1150;
+    work.state.FUNCODE = 3;
+    const Outcome outcome = work.run(KLEROR, "key F5");
+    EXPECT_THAT(screen_row(outcome.screen, 19),
+                HasSubstr("║" + blanks(16) + "ERROR NUMBER 53    LINE  1150    PROGRAM  3"));
+    EXPECT_THAT(screen_row(outcome.screen, 21), HasSubstr("║" + blanks(30) + "(FILE NOT FOUND)"));
+    EXPECT_EQ(outcome.next, "KLMENU");
+}
+
+TEST(KLEROR, ShowsItsOwnFailureOnceAndEnds) {
+    Workspace work;
+    work.disk.remove("KLMENU.EXE");
+    EXPECT_EQ(work.run(KLEROR, "key SPACE\nexpect PROGRAM 22\nkey SPACE").next, "DOS");
+}
+
+TEST(KLEROR, StandsBetweenAFailingProgramAndTheMenu) {
+    Workspace work;
+    work.put("RDP", "damaged");
+    const ConsoleRun run =
+        work.run_console("KLMENU", std::string("type 2A\nexpect PROGRAM  3\nkey SPACE") + Workspace::leave_menu);
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+TEST(KLEROR, TellsAHostWhichProgramFailed) {
+    Workspace work;
+    work.put("RDP", "");
+    work.state.RUNMODE = 1;
+    const ConsoleRun run = work.run_console("KLLAYR", "expect (INPUT PAST END)\nkey SPACE");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.errors, testing::MatchesRegex("vorentis: ERROR NUMBER 62 [^\n]*\n"));
+    TextReader reader(work.disk.read(KLCOMVAR));
+    const COMVAR written = read_state(reader);
+    EXPECT_EQ(written.ERRNUM, 62);
+    EXPECT_EQ(written.FUNCODE, 3);
+}
+
+}  // namespace
+}  // namespace vorentis
