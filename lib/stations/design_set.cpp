@@ -2,14 +2,17 @@
 
 #include "lib/alignment/alignment_files.h"
 #include "lib/design/end_area_files.h"
-#include "lib/design/right_of_way_files.h"
+#include "lib/design/processing_files.h"
 #include "lib/project/project_file.h"
 
 namespace vorentis {
 namespace {
 
-/// The `FUNCODE` with which KLROFW recomputes its coordinates.
-constexpr int recompute_coordinates = 2;
+bool has_design_or_actual(const Project& project, const XSECROW& section) {
+    for (int surface = project.NO + 1; surface <= project.NS(); ++surface)
+        if (section.has_data(surface)) return true;
+    return false;
+}
 
 void forget_records(Project& project, int first_surface, int last_surface) {
     for (int surface = first_surface; surface <= last_surface; ++surface) {
@@ -20,8 +23,8 @@ void forget_records(Project& project, int first_surface, int last_surface) {
 
 }  // namespace
 
-bool make_survey_set(ProjectUpdate& update, const Project& design_set) {
-    if (update.files.exists(project_code(SectionSet::survey))) return false;
+void make_survey_set(ProjectUpdate& update, const Project& design_set) {
+    if (update.files.exists(project_code(SectionSet::survey))) return;
     Project survey_set = design_set;
     survey_set.set = SectionSet::survey;
     update.mirror(project_code(design_set.set), project_code(survey_set.set));
@@ -29,7 +32,6 @@ bool make_survey_set(ProjectUpdate& update, const Project& design_set) {
         update.mirror(design_set.point_code(surface), survey_set.point_code(surface));
         update.mirror(design_set.height_code(surface), survey_set.height_code(surface));
     }
-    return true;
 }
 
 void discard_original_files(ProjectUpdate& update) {
@@ -59,13 +61,22 @@ void save_grounded_sections(ProjectUpdate& update, Project design_set) {
     PROJSAVE(update, design_set);
 }
 
-void follow_with_right_of_way(Frame& frame) {
-    const auto basis = read_right_of_way_basis(frame.files);
-    if (!basis) return;
-    frame.state.FUNCODE = static_cast<int>(*basis);
-    if (*basis != RightOfWayBasis::design) return;
-    frame.state.FUNCODE = recompute_coordinates;
-    frame.hand_over("KLROFW");
+bool request_end_areas_of_marked(ProjectUpdate& update, const StationList& list) {
+    std::vector<int> numbers;
+    int number = 0;
+    for (int index = 0; index < list.size(); ++index) {
+        const XSECROW& section = list.project.sections[index];
+        if (!section.has_data(ground_surface)) continue;
+        ++number;
+        if (list.marked(index) && has_design_or_actual(list.project, section)) numbers.push_back(number);
+    }
+    if (numbers.empty()) return false;
+    // A list that is still waiting counts the sections as they were.
+    if (update.files.exists(KLSEC))
+        request_all_end_areas(update);
+    else
+        request_end_areas(update, numbers);
+    return true;
 }
 
 }  // namespace vorentis

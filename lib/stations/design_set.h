@@ -2,14 +2,14 @@
 
 // The steps by which the design set of sections is put on a new alignment.
 
-#include "lib/frame/frame.h"
-#include "lib/project/project.h"
+#include "lib/frame/data_files.h"
+#include "lib/stations/station_list.h"
 
 namespace vorentis {
 
 /// Unless there is a survey set already, the design set's sections are still the survey's only copy: they become
-/// the survey set, byte for byte. Returns whether they did.
-bool make_survey_set(ProjectUpdate& update, const Project& design_set);
+/// the survey set, byte for byte.
+void make_survey_set(ProjectUpdate& update, const Project& design_set);
 
 /// Deletes the design set's files of the original surfaces, and the end areas that were measured against them.
 void discard_original_files(ProjectUpdate& update);
@@ -23,8 +23,9 @@ void put_design_alignment_in_force(ProjectUpdate& update);
 /// Writes the project file. A station without ground is left out, and its other records are freed.
 void save_grounded_sections(ProjectUpdate& update, Project design_set);
 
-/// After a move of the design alignment: a right of way that is based on it needs new coordinates, so this chains
-/// KLROFW. Otherwise it returns.
-void follow_with_right_of_way(Frame& frame);
+/// Marked stations that have a design or an actual surface have just been given new lines, so their end areas no
+/// longer hold. Lists them for KLCOOR, by the numbers that `save_grounded_sections` leaves them; false when there are
+/// none.
+bool request_end_areas_of_marked(ProjectUpdate& update, const StationList& list);
 
 }  // namespace vorentis

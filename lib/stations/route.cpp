@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/design/station_range.h"
+
 namespace vorentis {
 
 Route read_route(const DataFiles& files, std::string_view alignment_code, std::string_view equations_code) {
@@ -12,18 +14,18 @@ bool ALIGNCHK(const Alignment& one, const Alignment& other, double TOL) {
     return same_alignment(one, other, TOL, 2 * TOL);
 }
 
-bool same_equations(const Equations& one, const Equations& other) {
-    return std::ranges::equal(one, other, [](const EQNREC& a, const EQNREC& b) {
-        return same_station(a.back, b.back) && same_station(a.ahead, b.ahead);
-    });
+bool is_in_force(const DataFiles& files, const Route& route, double pi_tolerance, double length_tolerance) {
+    const auto alike = [](const EQNREC& one, const EQNREC& other) {
+        return same_station(one.back, other.back) && same_station(one.ahead, other.ahead);
+    };
+    const auto in_force = read_alignment_if_present(files, KLDAG);
+    return in_force && same_alignment(route.alignment, *in_force, pi_tolerance, length_tolerance) &&
+           std::ranges::equal(route.equations, read_equations(files, KLDEQ), alike);
 }
 
-std::vector<SectionLine> section_lines(const Route& route, const std::vector<XSECROW>& sections, PlanPoint origin,
-                                       double inset) {
-    if (sections.empty()) return {};
-    std::vector<double> equated(sections.size());
-    std::ranges::transform(sections, equated.begin(), &XSECROW::station);
-    std::vector<double> running = running_stations(route.equations, equated);
+std::vector<SectionLine> section_lines(const Route& route, const Project& project, PlanPoint origin, double inset) {
+    if (project.sections.empty()) return {};
+    std::vector<double> running = running_stations(route.equations, section_stations(project));
     running.front() += inset;
     running.back() -= inset;
 

@@ -25,12 +25,13 @@ Route read_route(const DataFiles& files, std::string_view alignment_code, std::s
 /// Whether two alignments are the same: their PIs to within `TOL`, their stations and curves to within twice that.
 bool ALIGNCHK(const Alignment& one, const Alignment& other, double TOL);
 
-/// Whether two lists of equations give every point the same station.
-bool same_equations(const Equations& one, const Equations& other);
+/// Whether the design set was built on this route: on an alignment within these tolerances of it, for PIs and for
+/// lengths, and with the same equations.
+bool is_in_force(const DataFiles& files, const Route& route, double pi_tolerance, double length_tolerance);
 
 /// The line of each section, with coordinates measured from `origin`. The first and the last are moved in along
 /// the alignment by `inset`.
-std::vector<SectionLine> section_lines(const Route& route, const std::vector<XSECROW>& sections, PlanPoint origin = {},
+std::vector<SectionLine> section_lines(const Route& route, const Project& project, PlanPoint origin = {},
                                        double inset = 0);
 
 }  // namespace vorentis

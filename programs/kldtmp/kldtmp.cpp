@@ -1,9 +1,9 @@
 #include "programs/kldtmp/kldtmp.h"
 
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/frame/prompts.h"
 #include "lib/project/project_file.h"
 #include "lib/project/terrain_mark.h"
-#include "lib/stations/design_set.h"
 #include "lib/stations/station_editor.h"
 #include "programs/kldtmp/new_alignment.h"
 #include "programs/kldtmp/same_alignment.h"
@@ -28,10 +28,7 @@ void explain_that_nothing_is_to_do(Frame& frame) {
 }
 
 Standing standing_of(const DataFiles& files, const Route& design) {
-    const auto in_force = read_alignment_if_present(files, KLDAG);
-    if (!in_force || !same_alignment(design.alignment, *in_force, least_move, least_move) ||
-        !same_equations(design.equations, read_equations(files, KLDEQ)))
-        return Standing::new_alignment;
+    if (!is_in_force(files, design, least_move, least_move)) return Standing::new_alignment;
     const bool modelled = files.exists(project_code(SectionSet::survey)) && read_terrain_mark(files);
     return modelled ? Standing::model_valid : Standing::survey_changed;
 }
@@ -57,8 +54,10 @@ void process_alignment(Frame& frame) {
 
     const Route design{*edited, read_equations(frame.files, KLNEQ)};
     const Standing standing = standing_of(frame.files, design);
-    build_design_set(frame, design, choose_stations(frame, design, standing), standing);
-    if (standing == Standing::new_alignment) follow_with_right_of_way(frame);
+    const bool end_areas_are_stale =
+        build_design_set(frame, design, choose_stations(frame, design, standing), standing);
+    if (standing == Standing::new_alignment) follow_with_right_of_way(frame, MovedAlignment::design);
+    if (end_areas_are_stale) frame.hand_over("KLCOOR");
 }
 
 }  // namespace

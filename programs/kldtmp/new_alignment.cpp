@@ -24,15 +24,16 @@ public:
           TOL_(frame.state.TOL()),
           origin_(design.alignment.front().point),
           list_(std::move(list)),
-          lines_(section_lines(design, list_.project.sections, origin_)),
+          lines_(section_lines(design, list_.project, origin_)),
           reached_(list_.size()),
           progress_(frame),
           update_(frame.files) {}
 
-    void build(Standing standing) {
+    bool build(Standing standing) {
         const std::vector<ModelCutter> models = standing == Standing::model_valid ? read_models() : build_models();
         make_survey_set(update_, project());
-        if (list_.all_marked()) clear_original_surfaces(update_, project());
+        const bool afresh = list_.all_marked();
+        if (afresh) clear_original_surfaces(update_, project());
         if (standing == Standing::new_alignment) clear_design_and_actual_surfaces(update_, project());
 
         XSECGEN(models);
@@ -42,9 +43,12 @@ public:
         write_terrain_mark(update_, project().MNOP);
         put_design_alignment_in_force(update_);
         save_grounded_sections(update_, project());
+        // A set that is built afresh has no end areas left to be wrong.
+        const bool end_areas_are_stale = !afresh && request_end_areas_of_marked(update_, list_);
         update_.commit();
         frame_.state.TWOALIGN = 1;
         if (failure_) throw Error(*failure_);
+        return end_areas_are_stale;
     }
 
 private:
@@ -157,8 +161,8 @@ private:
 
 }  // namespace
 
-void build_design_set(Frame& frame, const Route& design, StationList list, Standing standing) {
-    DesignSetBuilder(frame, design, std::move(list)).build(standing);
+bool build_design_set(Frame& frame, const Route& design, StationList list, Standing standing) {
+    return DesignSetBuilder(frame, design, std::move(list)).build(standing);
 }
 
 }  // namespace vorentis::kldtmp

@@ -14,7 +14,8 @@ enum class Standing {
 
 /// Builds the marked stations' original surfaces from the terrain model, and saves the design set in one step.
 /// When a section cannot be built, those before it are saved and then its error is raised - unless that would drop
-/// sections which are stored, in which case nothing is changed.
-void build_design_set(Frame& frame, const Route& design, StationList list, Standing standing);
+/// sections which are stored, in which case nothing is changed. Returns whether it has left end areas for KLCOOR to
+/// measure again.
+bool build_design_set(Frame& frame, const Route& design, StationList list, Standing standing);
 
 }  // namespace vorentis::kldtmp

@@ -1,6 +1,7 @@
 #include "programs/kldtmp/same_alignment.h"
 
 #include "lib/alignment/alignment_files.h"
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/project/project_file.h"
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
@@ -39,7 +40,7 @@ void SAMEALIGN(Frame& frame) {
     update.commit();
 
     frame.state.TWOALIGN = 0;
-    if (survey_set) follow_with_right_of_way(frame);
+    if (survey_set) follow_with_right_of_way(frame, MovedAlignment::design);
 }
 
 }  // namespace vorentis::kldtmp

@@ -24,7 +24,7 @@ Survey::Survey(const DataFiles& files, PlanPoint origin, std::function<void(doub
     : project(surveyed_set(files)),
       files_(files),
       route_(read_route(files, KLSAG, KLSEQ)),
-      lines_(section_lines(route_, project.sections, origin)),
+      lines_(section_lines(route_, project, origin)),
       reader_(files, project),
       show_station_(std::move(show_station)) {}
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lib/design/right_of_way_files.h"
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/frame/prompts.h"
 
 namespace vorentis::klhorz {
@@ -35,17 +35,6 @@ void warn_of_survey_change(Frame& frame) {
                 {"IF YOU WISH THE DESIGN ALIGNMENT CROSS-SECTIONS", "TO REFLECT THE CHANGES YOU HAVE MADE TO THE SUR-",
                  "VEY ALIGNMENT, YOU MUST PROCESS ALIGNMENT BEFORE", "PROCESSING DESIGN ELEMENTS."});
     press_any_key(frame, 15, 27);
-}
-
-/// A right of way that is measured from the alignment just changed must have its coordinates worked out again.
-void move_right_of_way(Frame& frame, const AlignmentEdit& edit) {
-    constexpr int recompute_coordinates = 2;
-    const auto basis = read_right_of_way_basis(frame.files);
-    if (!basis) return;
-    frame.state.FUNCODE = static_cast<int>(*basis);
-    if (*basis == RightOfWayBasis::design && edit.alignments_differ) return;
-    frame.state.FUNCODE = recompute_coordinates;
-    frame.hand_over("KLROFW");
 }
 
 }  // namespace
@@ -86,7 +75,7 @@ void end_edit(Frame& frame, const AlignmentEdit& edit) {
             warn_of_design_change(frame);
         } else {
             if (edit.alignments_differ) warn_of_survey_change(frame);
-            move_right_of_way(frame, edit);
+            follow_with_right_of_way(frame, edit.alignments_differ ? MovedAlignment::survey : MovedAlignment::both);
         }
     }
     frame.SAVESTATE();

@@ -62,7 +62,7 @@ int choose_surface(Frame& frame, const Project& project, bool ground_only) {
 /// Draws the frame of the station list, and leaves the cursor behind "GENERATE ... AT ".
 void show_list_frame(Frame& frame, const Basis& basis, const Project& project, int surface) {
     show_station_frame(frame, basis.separate_design ? "DESIGN ALIGNMENT STATIONS" : "STATION LISTING");
-    frame.say(2, 5, "GENERATE " + surface_title(project, surface) + " AT ");
+    frame.say(2, 5, "GENERATE " + project.full_name(surface) + " AT ");
 }
 
 StationList choose_stations(Frame& frame, Basis& basis, const Project& stored, int surface) {

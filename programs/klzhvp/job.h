@@ -16,11 +16,6 @@ struct Basis {
     std::string word() const { return separate_design ? "DESIGN" : "SURVEY"; }
 };
 
-/// "ORIGINAL TOPSOIL", "ACTUAL MARCH".
-inline std::string surface_title(const Project& project, int surface) {
-    return class_word(project.class_of(surface)) + ' ' + project.surface(surface).name;
-}
-
 /// The offsets between which a section is cut.
 struct Corridor {
     double left = 0;

@@ -17,10 +17,7 @@ constexpr double end_inset = 0.0001;
 Basis read_basis(const DataFiles& files, double TOL) {
     if (files.exists(KLNAG)) {
         const Route design = read_route(files, KLNAG, KLNEQ);
-        const auto in_force = read_alignment_if_present(files, KLDAG);
-        const bool same = in_force && ALIGNCHK(design.alignment, *in_force, TOL) &&
-                          same_equations(design.equations, read_equations(files, KLDEQ));
-        return {design, true, !same};
+        return {design, true, !is_in_force(files, design, TOL, 2 * TOL)};
     }
     const auto last_cut = read_alignment_if_present(files, KLCAG);
     const bool same = last_cut && ALIGNCHK(*last_cut, read_alignment(files, KLSAG), TOL);
@@ -35,7 +32,7 @@ struct EngineInput {
 /// The ground is cut across the corridor, any other surface across the width of the ground.
 EngineInput plan_cuts(Frame& frame, const Job& job, const std::optional<Corridor>& corridor) {
     const Project& project = job.list.project;
-    const std::vector<SectionLine> lines = section_lines(job.basis.route, project.sections, {}, end_inset);
+    const std::vector<SectionLine> lines = section_lines(job.basis.route, project, {}, end_inset);
     SectionReader stored(frame.files, project);
     EngineInput input;
     for (const int index : job.list.marked_entries()) {
@@ -65,7 +62,7 @@ void cut_sections_from_contours(Frame& frame) {
     if (job.surface == ground_surface) corridor = ask_corridor(frame);
     const ContourMap map = ask_map(frame);
 
-    announce(frame, "GENERATING " + surface_title(job.list.project, job.surface) + " FROM CONTOUR MAP");
+    announce(frame, "GENERATING " + job.list.project.full_name(job.surface) + " FROM CONTOUR MAP");
     frame.say(21, 33, "PLEASE WAIT...");
     EngineInput input = plan_cuts(frame, job, corridor);
     const auto status = RUNSECT(frame.machine, map, input.section_lines);

@@ -1,5 +1,6 @@
 #include "programs/klzhvp/storing.h"
 
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/project/section_store.h"
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
@@ -15,7 +16,7 @@ void show_station(Frame& frame, double station) {
 
 /// Turns the engine's points into sections of the chosen surface. Where a line missed the map, the old one goes.
 void XSWRITE(Frame& frame, SectionStore& store, Job& job, const EngineOutput& output) {
-    announce(frame, "     WRITING " + surface_title(job.list.project, job.surface) + " TO BINARY FILES     ");
+    announce(frame, "     WRITING " + job.list.project.full_name(job.surface) + " TO BINARY FILES     ");
     TextReader reader(frame.disk.read(output.path));
     for (const Cut& cut : output.cuts) {
         show_station(frame, job.list.station(cut.index));
@@ -63,12 +64,14 @@ void store_sections(Frame& frame, Job job, const EngineOutput& output) {
     XSWRITE(frame, store, job, output);
     if (!job.basis.changed && job.surface <= project.NO && project.NO > 1) SURFCLIP(frame, store, job.list);
     save_grounded_sections(update, project);
+    const bool end_areas_are_stale = request_end_areas_of_marked(update, job.list);
     update.transaction.remove(output.path);
     update.commit();
 
+    if (end_areas_are_stale) frame.hand_over("KLCOOR");
     if (!new_design_set) return;
     frame.state.TWOALIGN = 1;
-    follow_with_right_of_way(frame);
+    follow_with_right_of_way(frame, MovedAlignment::design);
 }
 
 }  // namespace vorentis::klzhvp

@@ -21,7 +21,8 @@ struct EngineOutput {
     int most_points;
 };
 
-/// Puts the engine's sections into the project, all in one step, and deletes its output file.
+/// Puts the engine's sections into the project, all in one step, and deletes its output file. Chains KLCOOR or
+/// KLROFW when the new sections leave work for one of them.
 void store_sections(Frame& frame, Job job, const EngineOutput& output);
 
 /// Writes a highlighted heading in the middle of row 19.

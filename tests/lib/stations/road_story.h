@@ -48,9 +48,14 @@ protected:
                 "expect YOU MUST FIRST PRO-\nkey SPACE");
     }
 
-    /// Processes the design elements and reads the total cut from the volume report.
+    /// Processes the design elements first.
     double cut_volume(const std::string& material_keys = "") {
         run("KLROFW", 3, range_keys(0, 400));
+        return reported_cut(material_keys);
+    }
+
+    /// The total cut of the volume report.
+    double reported_cut(const std::string& material_keys) {
         run("KLQUAN", 3, material_keys + range_keys(0, 400) + "type N");
         TextReader report(work.disk.read(work.files.path("VOL", ".TXT")));
         std::vector<std::string> lines;

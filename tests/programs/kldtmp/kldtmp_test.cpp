@@ -224,6 +224,19 @@ TEST_F(Processing, OnAnUnchangedAlignmentOnlyMarkedStationsAreBuiltFromTheStored
     EXPECT_EQ(read_terrain_mark(work.files), 40);
 }
 
+TEST_F(Processing, AMovedStationHasItsEndAreasMeasuredAgain) {
+    survey_and_design();
+    design(straight({10, -50}, {10, 200}));
+    process(at_interval(100));
+    ASSERT_THAT(stations(), ElementsAre(100, 200, 250));
+    for (const int index : {0, 1}) store(index, actual, {{-9, 290}, {9, 290}});
+
+    // The added station misses the survey, so the moved one is the second section still.
+    process("type AA10\nkey ENTER DOWN DOWN ENTER\ntype 180\nkey ENTER\ntype P", "KLCOOR");
+    EXPECT_THAT(stations(), ElementsAre(100, 180, 250));
+    EXPECT_EQ(work.get("SEC"), "2\r\n");
+}
+
 TEST_F(Processing, AChangedSurveyRebuildsTheGroundAndKeepsTheOtherSurfacesWhole) {
     survey_and_design();
     process(at_interval(100));

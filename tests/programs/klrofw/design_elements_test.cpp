@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "programs/klcoor/klcoor.h"
 #include "programs/klcurv/klcurv.h"
 #include "programs/kldtch/kldtch.h"
 #include "programs/klrofw/klrofw.h"
 #include "programs/kltloc/kltloc.h"
 #include "tests/programs/klcoor/test_road.h"
 #include "tests/programs/klrofw/roads.h"
+#include "tests/support/host.h"
 #include "tests/support/typing.h"
 #include "tests/support/workspace.h"
 
@@ -59,13 +59,17 @@ TEST_F(DesignElements, AreStoredAtRunningStations) {
 
 TEST_F(DesignElements, AreProcessedThroughToTheErrorList) {
     state.FUNCODE = 3;
-    ASSERT_EQ(run(KLROFW).next, "KLCOOR");
+    const std::string list = root + "/errors.txt";
+    const ConsoleRun processed =
+        run_console("KLROFW", range_keys(0, 2500) + "expect ERROR MESSAGES\nscreen " + list + "\ntype EN" + leave_menu);
+    ASSERT_EQ(processed.status, 0) << processed.errors;
+
     std::vector<RightOfWayWidths> widths(8, {60, 50});
     widths.insert(widths.end(), {{unrestricted_offset, 50}, {56.66667, 50}, {30, 50}});
     EXPECT_EQ(read_right_of_way_offsets(files)->sections, widths);
 
     // Error 2: the right ditch starts above the road. Error 4: the last fill needs 34 feet on the left.
-    const std::string screen = run(KLCOOR, range_keys(0, 2500) + "screen errors\ntype EN").screens.at("errors");
+    const std::string screen = read_host_file(list);
     EXPECT_THAT(screen_row(screen, 3), testing::HasSubstr("STATION     LT   RT     LT   RT     LT   RT     LT   RT"));
     EXPECT_THAT(screen_row(screen, 5), testing::ContainsRegex(" 0.00 {23}X +║"));
     EXPECT_THAT(screen_row(screen, 7), testing::ContainsRegex(" 2500.00 {42}X +║"));

@@ -86,6 +86,13 @@ TEST_F(RightOfWay, MovesWithItsAlignmentAndIsProcessedAcrossEquations) {
     EXPECT_EQ(run_for(3).next, "KLCOOR");
     EXPECT_EQ(get("DOW"), "1.5,2\r\n70,100000\r\n75,100000\r\n75,100000\r\n80,100000\r\n");
 
+    // The alignment moves again, but the run breaks off before the coordinates follow.
+    put_road(KLSAG, {-7, 0});
+    put_sections({250});
+    run_for(3);
+    EXPECT_EQ(get("DOW"), "1.5,2\r\n72,100000\r\n");
+    EXPECT_EQ(read_right_of_way_plan(files)->origin_easting, -7);
+
     put_sections({});
     EXPECT_EQ(run_for(3).next, "KLCOOR");
     EXPECT_FALSE(files.exists("DOW"));

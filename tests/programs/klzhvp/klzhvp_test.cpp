@@ -143,8 +143,9 @@ TEST_F(Contours, ALayerSpansTheGroundAndIsClippedEvenWhereThatNeedsMoreRoom) {
     run("key ENTER\ntype SP\n" + corridor + site_map);
     EXPECT_THAT(points_at(work, 0, rock), Follows({{-20, 94}, {-10, 95}, {0, 96}, {30, 93}}));
     engine_finds({level, {}, {}});
-    run("key RIGHT ENTER\ntype P\n" + site_map);
+    run("key RIGHT ENTER\ntype P\n" + site_map, "KLCOOR");
     EXPECT_THAT(points_at(work, 0, actual), Follows(level));
+    EXPECT_EQ(work.get("SEC"), "1\r\n");
 }
 
 TEST_F(Contours, RestationsOnlyWhenConfirmed) {

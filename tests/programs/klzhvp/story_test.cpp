@@ -40,12 +40,19 @@ TEST_F(ContourStory, FromPointsToVolumesOnBothAlignments) {
     const std::string surveyed = work.get("RE1");
 
     move_design_to(1020);
+    run("KLROFW", 1, "key DOWN" + typing(",,,A0,60,400,60,N,EE"));
     run("KLZHVP", 1, "expect THE DESIGN ALIGNMENT IS NEW" + cut_ground);
+    EXPECT_EQ(read_right_of_way_plan(work.files)->origin_easting, 1020);
     make_map("ROCK", 2.5);
     run("KLZHVP", 1, "key DOWN" + typing(",PROCK,"));
     EXPECT_THAT(cut_volume(all_materials), IsCutOf(6));
     EXPECT_THAT(cut_volume(rock_alone), IsCutOf(3.5));
     EXPECT_EQ(work.get("SE1"), surveyed);
+
+    // Better borings put the rock deeper: its volume follows, though the design is not processed again.
+    make_map("ROCK", 4);
+    run("KLZHVP", 1, "key DOWN" + typing(",PROCK,"));
+    EXPECT_THAT(reported_cut(rock_alone), IsCutOf(2));
 }
 
 TEST_F(ContourStory, ADamagedMapChangesNothing) {

@@ -1,0 +1,17 @@
+#include "lib/design/right_of_way_hand_over.h"
+
+#include "lib/design/right_of_way_files.h"
+
+namespace vorentis {
+
+void follow_with_right_of_way(Frame& frame, MovedAlignment moved) {
+    const auto basis = read_right_of_way_basis(frame.files);
+    if (!basis) return;
+    frame.state.FUNCODE = static_cast<int>(*basis);
+    const MovedAlignment own = *basis == RightOfWayBasis::design ? MovedAlignment::design : MovedAlignment::survey;
+    if (moved != own && moved != MovedAlignment::both) return;
+    frame.state.FUNCODE = recompute_right_of_way;
+    frame.hand_over("KLROFW");
+}
+
+}  // namespace vorentis

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lib/frame/frame.h"
+
+namespace vorentis {
+
+/// The `FUNCODE`s with which KLROFW works without its editor.
+constexpr int recompute_right_of_way = 2;
+constexpr int process_right_of_way = 3;
+
+enum class MovedAlignment { design, survey, both };
+
+/// A right of way that is based on an alignment which has moved needs new coordinates, so this chains KLROFW.
+/// Otherwise it returns.
+void follow_with_right_of_way(Frame& frame, MovedAlignment moved);
+
+}  // namespace vorentis
