@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <pty.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 
+#include "console/window/window.h"
 #include "tests/probe/probe.h"
 
 namespace vorentis {
@@ -69,6 +70,21 @@ void KeyToTerminal(benchmark::State& state) {
     state.SetLabel("target 16 ms");
 }
 BENCHMARK(KeyToTerminal)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What the window adds to a key's way: rendering and scaling the changed screen. No display is needed.
+void WindowFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Workspace work;
+    void* library = dlopen((build_folder() + "/lib/libvorentis_window.so").c_str(), RTLD_NOW);
+    const auto open_window = reinterpret_cast<decltype(&vorentis_open_window)>(dlsym(library, "vorentis_open_window"));
+    const std::unique_ptr<console::FrontEnd> window(open_window(*work.block));
+    for (auto _ : state) {
+        for (int row = 1; row <= state.range(0); ++row) ++work.block->screen.at(row, 1).character;
+        window->keep_up();
+    }
+    state.SetLabel("target 16 ms");
+}
+BENCHMARK(WindowFrame)->ArgName("rows")->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void ProcessorTimeInASecondOfWaiting(benchmark::State& state) {
     const InTerminal terminal;

@@ -1,4 +1,5 @@
 #include "bench/whole_process.h"
+#include "tests/programs/klcoor/test_road.h"
 
 namespace vorentis {
 namespace {

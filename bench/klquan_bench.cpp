@@ -1,5 +1,6 @@
 #include "bench/whole_process.h"
 #include "programs/klcoor/klcoor.h"
+#include "tests/programs/klcoor/test_road.h"
 
 namespace vorentis {
 namespace {

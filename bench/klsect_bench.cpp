@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/whole_process.h"
 #include "tests/engine/klsect/engine_run.h"
 
 namespace vorentis::klsect {
@@ -12,25 +11,13 @@ EngineRun large_job() {
     return {grid_map(400, 250, [](RawPoint& point) { point.z = (point.x * 7 + point.y * 13) % 2000; }), lines};
 }
 
-/// This comes first, because a child starts with the peak memory of its parent.
 void whole_engine(benchmark::State& state) {
     EngineRun engine = large_job();
-    for ([[maybe_unused]] auto step : state) {
-        const ConsoleRun run = engine.workspace.run_console(R"(C:\ZHV\ZHVEXE\KLSECT)", "");
-        if (run.status != 0 || engine.status().size() < 9) state.SkipWithError("the engine failed");
-        state.SetIterationTime(run.seconds);
-        state.counters["peak_MB"] = static_cast<double>(run.peak_kilobytes) / 1024;
-    }
+    time_whole_process(state, engine.workspace, R"(C:\ZHV\ZHVEXE\KLSECT)", "");
+    if (engine.status().size() < 9) state.SkipWithError("the engine failed");
     state.SetLabel("target 500 ms, 32 MB");
 }
 BENCHMARK(whole_engine)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void in_process(benchmark::State& state) {
-    EngineRun engine = large_job();
-    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(engine.run());
-    state.SetLabel("target 500 ms");
-}
-BENCHMARK(in_process)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorentis::klsect

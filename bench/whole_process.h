@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/programs/klcoor/test_road.h"
+#include "tests/support/host.h"
 
 namespace vorentis {
 
@@ -14,8 +14,12 @@ inline void time_whole_process(benchmark::State& state, Workspace& space, const 
         const ConsoleRun run = space.run_console(program, script);
         if (run.status != 0) state.SkipWithError(run.errors.c_str());
         state.SetIterationTime(run.seconds);
-        state.counters["peak_MB"] = run.peak_kilobytes / 1024.0;
     }
+
+    // A child starts with the peak memory of its parent, so a small command has to stand between.
+    const ConsoleRun measured = run_command({"time", "-f", "%M", build_folder() + "/bin/vorentis", "--root", space.root,
+                                             "--script", space.root + "/script.keys", program});
+    state.counters["peak_MB"] = leading_number(measured.errors) / 1024;
 }
 
 }  // namespace vorentis

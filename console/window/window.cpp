@@ -10,7 +10,7 @@
 #include "console/failure.h"
 #include "console/key_names.h"
 #include "console/live_front_end.h"
-#include "console/picture.h"
+#include "console/scaler.h"
 #include "console/shell.h"
 #include "console/window/speaker.h"
 
@@ -18,6 +18,8 @@ namespace vorentis::console {
 namespace {
 
 constexpr int blink_milliseconds = 500;
+/// Blinking stops this long after the last key, so that a waiting window uses no processor time.
+constexpr Uint32 blinking_time = 10'000;
 
 const std::map<SDL_Keycode, Key> control_keys{
     {SDLK_RETURN, keys::enter},
@@ -57,26 +59,15 @@ SDL_Rect monitor_area(const SDL_Surface& surface) {
     return {(surface.w - width) / 2, (surface.h - height) / 2, width, height};
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface new_surface(int width, int height) {
-    return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
+Rgb border_colour(const ScreenMemory& screen) {
+    return shown_colour(screen, screen.mode == VideoMode::text ? screen.border : 0);
 }
 
-/// Smoothing alone would blur the glyphs, and doubling pixels alone would make their strokes uneven: so the
-/// picture is enlarged by whole pixels as far as that goes, and smoothed for the rest.
-void paint_scaled(Picture picture, SDL_Surface& target, SDL_Rect area) {
-    const int width = ScreenMemory::width;
-    const Surface source(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), width, picture.height, 32, 4 * width,
-                                                            SDL_PIXELFORMAT_RGB888),
-                         SDL_FreeSurface);
-    const auto nearest_multiple = [](int size, int wanted) { return size * std::max((wanted + size / 2) / size, 1); };
-    const Surface blocky = new_surface(nearest_multiple(width, area.w), nearest_multiple(picture.height, area.h));
-    const Surface smooth = new_surface(area.w, area.h);
-    if (!source || !blocky || !smooth) return;
-    SDL_SoftStretch(source.get(), nullptr, blocky.get(), nullptr);
-    SDL_SoftStretchLinear(blocky.get(), nullptr, smooth.get(), nullptr);
-    SDL_BlitSurface(smooth.get(), nullptr, &target, &area);
+void copy_to(SDL_Surface& surface, SDL_Rect place, const Rgb* pixels) {
+    auto* corner =
+        static_cast<char*>(surface.pixels) + place.y * surface.pitch + place.x * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_RGB888, pixels, 4 * place.w, surface.format->format, corner,
+                      surface.pitch);
 }
 
 class Window : public LiveFrontEnd {
@@ -107,29 +98,37 @@ public:
     }
 
 private:
-    /// Only the window that is being worked in blinks, so one left in the background never wakes up.
     bool blinking() const {
-        const auto blinks = [this](Cell cell) {
-            return cell.attribute >= 128 && block_.screen.mode == VideoMode::text;
-        };
-        return SDL_GetKeyboardFocus() == window_ && std::ranges::any_of(block_.screen.cells, blinks);
+        const auto blinks = [](Cell cell) { return cell.attribute >= 128; };
+        return SDL_GetTicks() - last_key_time_ < blinking_time && block_.screen.mode == VideoMode::text &&
+               std::ranges::any_of(block_.screen.cells, blinks);
     }
 
     void draw() override {
         const bool lit = !blinking() || SDL_GetTicks() / blink_milliseconds % 2 == 0;
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (surface == nullptr || (shown_ && *shown_ == block_.screen && shown_lit_ == lit)) return;
+        if (surface == nullptr || surface->w < 4 || surface->h < 3) return;
+        if (shown_ && *shown_ == block_.screen && shown_lit_ == lit) return;
+        const SDL_Rect area = monitor_area(*surface);
+        const bool afresh =
+            !shown_ || !scaler_.has_size(area.w, area.h) || border_colour(*shown_) != border_colour(block_.screen);
         shown_ = std::make_unique<ScreenMemory>(block_.screen);
         shown_lit_ = lit;
 
-        const Rgb border = shown_colour(*shown_, shown_->mode == VideoMode::text ? shown_->border : 0);
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, border >> 16, border >> 8 & 0xFF, border & 0xFF));
-        paint_scaled(renderer_.render(*shown_, lit), *surface, monitor_area(*surface));
-        SDL_UpdateWindowSurface(window_);
+        if (afresh) {
+            const Rgb border = border_colour(*shown_);
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGB(surface->format, border >> 16, border >> 8 & 0xFF, border & 0xFF));
+            scaler_ = Scaler(area.w, area.h);
+        }
+        const Scaler::Band band = scaler_.update(renderer_.render(*shown_, lit));
+        const SDL_Rect changed{area.x, area.y + band.first, area.w, band.end - band.first};
+        copy_to(*surface, changed, scaler_.line(band.first));
+        SDL_UpdateWindowSurfaceRects(window_, afresh ? &surface->clip_rect : &changed, 1);
     }
 
     void take_input(int milliseconds) override {
-        if (blinking() || !speaker_.resting()) {
+        if (blinking() || !shown_lit_ || !speaker_.resting()) {
             const int to_next_phase = blink_milliseconds - static_cast<int>(SDL_GetTicks() % blink_milliseconds);
             milliseconds = milliseconds == forever ? to_next_phase : std::min(milliseconds, to_next_phase);
         }
@@ -152,6 +151,7 @@ private:
     /// Printable keys come as text, in the user's layout. The keypad follows the programs' Num Lock instead.
     void key_down(const SDL_Keysym& key) {
         const Modifiers held{(key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_ALT) != 0};
+        last_key_time_ = SDL_GetTicks();
         keypad_down_ = keypad.contains(key.sym);
         if (keypad_down_) {
             const KeypadKey meaning = keypad.at(key.sym);
@@ -167,10 +167,12 @@ private:
 
     Renderer renderer_;
     SDL_Window* window_;
+    Scaler scaler_{0, 0};
     Speaker speaker_;
     std::unique_ptr<ScreenMemory> shown_;
     bool shown_lit_ = true;
     bool keypad_down_ = false;
+    Uint32 last_key_time_ = 0;
 };
 
 }  // namespace

@@ -101,6 +101,11 @@ std::vector<Superelevation> read_superelevation(const DataFiles& files, const Al
     return superelevation;
 }
 
+bool superelevation_fits(const DataFiles& files, const Alignment& in_force) {
+    const auto edited = files.exists(KLSUP) ? read_alignment_if_present(files, KLNAG) : std::nullopt;
+    return !edited || edited->size() == in_force.size();
+}
+
 void write_superelevation(ProjectUpdate& update, const std::vector<Superelevation>& superelevation) {
     const auto is_flat = [](const Superelevation& curve) { return curve.MSE == 0; };
     if (std::all_of(superelevation.begin(), superelevation.end(), is_flat)) return update.remove(KLSUP);

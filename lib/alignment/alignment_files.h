@@ -34,6 +34,9 @@ void write_equations(ProjectUpdate& update, std::string_view code, const Equatio
 
 /// One entry for each PI of the alignment: all 0 when the file is missing, and at a PI without a curve.
 std::vector<Superelevation> read_superelevation(const DataFiles& files, const Alignment& alignment);
+/// False between an edit that adds or deletes PIs of the design alignment and its processing: the stored
+/// superelevation is then already that of the new PIs, and would fall on the wrong curves of the alignment in force.
+bool superelevation_fits(const DataFiles& files, const Alignment& in_force);
 /// When no curve is superelevated the file is deleted.
 void write_superelevation(ProjectUpdate& update, const std::vector<Superelevation>& superelevation);
 

@@ -156,6 +156,11 @@ private:
 };
 
 void process_design(Frame& frame, Project& project) {
+    const auto in_force = read_alignment_if_present(frame.files, KLDAG);
+    if (in_force && !superelevation_fits(frame.files, *in_force)) {
+        frame.stress(message_row, 8, "THE DESIGN ALIGNMENT HAS CHANGED.  USE \"PROCESS ALIGNMENT\" FIRST.");
+        return press_any_key(frame, 24, 27);
+    }
     const DesignElements elements = READDES(frame.files, project, frame.state.TOL());
     const Equations equations = read_equations(frame.files, KLDEQ);
     if (elements.roles.NE == 0) return;

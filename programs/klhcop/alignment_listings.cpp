@@ -47,10 +47,8 @@ void print_curves(Printout& out, const std::string& title, const Alignment& alig
     }
 }
 
-/// Between an edit of the design alignment and its processing, the superelevation is already that of the new PIs.
 std::vector<Superelevation> superelevation_in_force(const DataFiles& files, const Alignment& in_force) {
-    const auto edited = read_alignment_if_present(files, KLNAG);
-    if (edited && edited->size() != in_force.size()) return std::vector<Superelevation>(in_force.size());
+    if (!superelevation_fits(files, in_force)) return std::vector<Superelevation>(in_force.size());
     return read_superelevation(files, in_force);
 }
 

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,14 +29,13 @@ ConsoleRun run_command(const std::vector<std::string>& command) {
     posix_spawn_file_actions_destroy(&redirections);
     if (failed != 0) throw std::runtime_error("cannot run " + command[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
 
     lseek(output.number(), 0, SEEK_SET);
     lseek(errors.number(), 0, SEEK_SET);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), output.read_all(), errors.read_all(),
-            taken.count(), usage.ru_maxrss};
+            taken.count()};
 }
 
 std::string read_host_file(const std::string& path) {

@@ -29,8 +29,6 @@ struct ConsoleRun {
     std::string output;
     std::string errors;
     double seconds = 0;
-    /// The most memory that any of the run's processes held.
-    long peak_kilobytes = 0;
 };
 
 /// Every file of the data directory, by name.

@@ -226,6 +226,23 @@ TEST(ErrorList, ScrollsExplainsAndPrints) {
     EXPECT_THAT(printout, HasSubstr("\r\n   1100.00          X       X  "));
 }
 
+TEST(DesignRun, DoesNotBankTheOldAlignmentByTheNewOnesCurves) {
+    TestRoad road;
+    road.add_section(1000, {level(110)});
+    road.bend(30, 1000);
+    road.superelevation = {{}, {6, {0, 90, 30, 60}, {0, 90, 30, 60}}, {}, {}};
+    Workspace space;
+    road.store(space);
+    ProjectUpdate update(space.files);
+    write_alignment(update, KLNAG,
+                    {{}, {.point = {0, 400}, .radius = 200}, {.point = {90, 1000}}, {.point = {500, 1900}}});
+    update.commit();
+
+    const FileContents before = space.data_files();
+    EXPECT_EQ(space.run(KLCOOR, "expect USE \"PROCESS ALIGNMENT\" FIRST\nkey SPACE").next, "KLMENU");
+    EXPECT_EQ(space.data_files(), before);
+}
+
 TEST(ErrorList, SurvivesAPrinterThatIsOffAndOffersNoneToAHost) {
     Workspace space;
     failing_road(Side::left).store(space);
