@@ -48,16 +48,32 @@ private:
                 job_.stop_at(first_section);
                 return false;
             }
-            link_.open();
-            plotter_.begin_sheet(plan.geometry);
-            for (int column = 0; column < std::ssize(sheet); ++column) {
-                plotter_.begin_column(column);
-                draw_column(plan.geometry, sheet[column]);
-            }
-            &sheet == &plan.sheets.back() ? plotter_.end_plot() : plotter_.end_sheet();
-            link_.close();
+            for (int column = 0; column < std::ssize(sheet);) column = draw_sheet_from(plan, sheet, column);
         }
         return true;
+    }
+
+    /// Returns the number of finished columns. That is fewer than the sheet has only when the line broke; the
+    /// unfinished column is then drawn again in its own place, not over the first.
+    int draw_sheet_from(const PlotPlan& plan, const SheetLayout& sheet, int column) {
+        try {
+            link_.open();
+            plotter_.begin_sheet(plan.geometry);
+            for (; column < std::ssize(sheet); ++column) {
+                plotter_.begin_column(column);
+                draw_column(plan.geometry, sheet[column]);
+                if (column + 1 < std::ssize(sheet)) {
+                    plotter_.end_column();
+                } else {
+                    &sheet == &plan.sheets.back() ? plotter_.end_plot() : plotter_.end_sheet();
+                }
+                link_.note_progress();
+            }
+            link_.close();
+            return column;
+        } catch (const LineBroken&) {
+            return column;
+        }
     }
 
     bool ask_for_sheet() {
@@ -103,6 +119,8 @@ private:
             plotter_.abort();
             link_.close();
         } catch (const Error&) {
+            link_.drop();
+        } catch (const LineBroken&) {
             link_.drop();
         } catch (const PlotTerminated&) {
             link_.drop();

@@ -3,6 +3,7 @@
 // What a family of pen plotters has to be able to do, and the program that drives any of them.
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     /// Writes the offsets along the top, draws the centre line, and narrows the window to keep the labels clear.
     virtual void begin_surfaces() = 0;
     virtual void draw_surface(const SurfacePen& pen, std::span<const Stroke> strokes) = 0;
+    /// Sends what is left of a column that another follows.
+    virtual void end_column() = 0;
 
     virtual void end_sheet() = 0;
     /// Ends the last sheet.
@@ -37,6 +40,9 @@ struct BedPoint {
     double x = 0;
     double y = 0;
 };
+
+/// Rounds down to a plotter step, but not past one that binary fractions have just missed.
+inline double whole_steps(double steps) { return std::floor(steps + 1e-6); }
 
 /// A unit vector square to a segment, to the upper side.
 BedPoint sideways(BedPoint from, BedPoint to);

@@ -74,6 +74,7 @@ void PlotterLink::keep_trying(const std::function<bool()>& attempt) {
             if (attempt()) return;
         } catch (const Error& error) {
             if (!is_port_failure(error)) throw;
+            if (port_ && recovery_ == Recovery::restart_sheet) break_off();
             fault = error.fault();
             std::this_thread::sleep_for(slice);
         }
@@ -81,6 +82,16 @@ void PlotterLink::keep_trying(const std::function<bool()>& attempt) {
     } while (std::chrono::steady_clock::now() < deadline);
     drop();
     throw Error(fault);
+}
+
+void PlotterLink::break_off() {
+    drop();
+    const auto now = std::chrono::steady_clock::now();
+    if (!give_up_at_) give_up_at_ = now + patience;
+    require(now < *give_up_at_, Fault::device_io);
+    if (f1_pressed(frame_)) throw PlotTerminated{};
+    std::this_thread::sleep_for(slice);
+    throw LineBroken{};
 }
 
 void SendBuffer::PLOTSEND(std::string_view command) {

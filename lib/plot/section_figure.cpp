@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/design/centre_line_ground.h"
+#include "lib/project/design_roles.h"
 #include "platform/plain_number.h"
 
 namespace vorentis {
@@ -110,8 +111,8 @@ SectionFigure section_figure(const SheetGeometry& sheet, const Project& project,
 }
 
 bool is_overbreak(const Project& project, int surface) {
-    return project.ND > 0 && surface == project.design_surface(project.ND) &&
-           project.surface(surface).named_overbreak();
+    const DesignRoles roles = design_roles(project);
+    return roles.has_overbreak && surface == project.design_surface(roles.overbreak());
 }
 
 std::ptrdiff_t points_on_left(const Stroke& surface) {

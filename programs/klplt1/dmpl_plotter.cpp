@@ -1,7 +1,6 @@
 #include "programs/klplt1/dmpl_plotter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/plain_number.h"
 
@@ -11,10 +10,9 @@ namespace {
 constexpr int unit = 1000;
 constexpr int half_letter = 72;
 
-/// Rounds down to a step, but not past one that binary fractions have just missed.
-double whole(double steps) { return std::floor(steps + 1e-6); }
-
-std::string pair_text(BedPoint point) { return plain_number(whole(point.x)) + "," + plain_number(whole(point.y)); }
+std::string pair_text(BedPoint point) {
+    return plain_number(whole_steps(point.x)) + "," + plain_number(whole_steps(point.y));
+}
 
 /// Centres an offset under its grid line; the blank before its digits counts double.
 double start_of(const Label& offset) { return offset.place * unit - (offset.length() + 1) * half_letter; }
@@ -52,8 +50,7 @@ void DMPLOUT::begin_sheet(const SheetGeometry& sheet) {
 }
 
 void DMPLOUT::begin_column(int column) {
-    if (column > 0) buffer_.flush();
-    const double advance = whole(sheet_->column_pitch() * sheet_->long_factor * unit);
+    const double advance = whole_steps(sheet_->column_pitch() * sheet_->long_factor * unit);
     column_origin_ = {sheet_origin_.x + column * advance, sheet_origin_.y};
     take_pen(1);
     send("L0 ");
@@ -132,7 +129,7 @@ void DMPLOUT::take_pen(int pen) {
 void DMPLOUT::set_window(int margin) {
     const BedPoint inset = sheet_->portrait ? BedPoint{0, 1.0 * margin} : BedPoint{1.0 * margin, 0};
     const auto corners = [&](double x_factor, double y_factor) {
-        const BedPoint in{whole(inset.x * x_factor), whole(inset.y * y_factor)};
+        const BedPoint in{whole_steps(inset.x * x_factor), whole_steps(inset.y * y_factor)};
         const BedPoint size{sheet_->column_length() * unit * x_factor, sheet_->column_breadth() * unit * y_factor};
         return pair_text({column_origin_.x + in.x, column_origin_.y + in.y}) + " " +
                pair_text({column_origin_.x + size.x - in.x, column_origin_.y + size.y - in.y}) + " ";
@@ -143,8 +140,8 @@ void DMPLOUT::set_window(int margin) {
 }
 
 BedPoint DMPLOUT::on_bed(double across, double up) const {
-    if (sheet_->portrait) return {whole(up), whole(-across) + centre_};
-    return {whole(across) + centre_, whole(up)};
+    if (sheet_->portrait) return {whole_steps(up), whole_steps(-across) + centre_};
+    return {whole_steps(across) + centre_, whole_steps(up)};
 }
 
 std::string DMPLOUT::place(double across, double up) const { return pair_text(on_bed(across, up)); }

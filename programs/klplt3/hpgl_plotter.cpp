@@ -26,8 +26,6 @@ struct Pattern {
 constexpr std::array<Pattern, 9> patterns{
     {{2, 4}, {2, 8}, {3, 8}, {2, 16}, {3, 16}, {3, 32}, {4, 32}, {6, 32}, {5, 32}}};
 
-double whole(double units) { return std::floor(units + 1e-6); }
-
 std::string pair_text(BedPoint point) { return plain_number(point.x) + "," + plain_number(point.y); }
 
 std::string lettering(const std::string& text) { return "LB" + text + "\x03"; }
@@ -53,7 +51,6 @@ void HPGLOUT::begin_sheet(const SheetGeometry& sheet) {
 }
 
 void HPGLOUT::begin_column(int column) {
-    if (column > 0) buffer_.flush();
     const double advance = sheet_->column_pitch() * sheet_->long_factor * plotter_units_per_inch;
     column_origin_ = {sheet_origin_.x + column * advance, sheet_origin_.y};
     take_pen(1);
@@ -137,9 +134,10 @@ void HPGLOUT::set_window(int margin) {
     const SheetGeometry& sheet = *sheet_;
     const BedPoint square{sheet.long_factor * plotter_units_per_inch, sheet.trans_factor * plotter_units_per_inch};
     const BedPoint low = column_origin_;
-    const BedPoint high{whole(low.x + sheet.column_length() * square.x),
-                        whole(low.y + sheet.column_breadth() * square.y)};
-    const BedPoint inset = sheet.portrait ? BedPoint{0, margin * whole(square.y)} : BedPoint{margin * whole(square.x)};
+    const BedPoint high{whole_steps(low.x + sheet.column_length() * square.x),
+                        whole_steps(low.y + sheet.column_breadth() * square.y)};
+    const BedPoint inset =
+        sheet.portrait ? BedPoint{0, margin * whole_steps(square.y)} : BedPoint{margin * whole_steps(square.x)};
     send("SC;IP" + pair_text(low) + "," + pair_text(high) + ";");
     send("IW" + pair_text({low.x + inset.x, low.y + inset.y}) + "," + pair_text({high.x - inset.x, high.y - inset.y}) +
          ";");

@@ -6,7 +6,7 @@ namespace vorentis {
 namespace {
 
 void plot(Frame& frame) {
-    PlotterLink link(frame, SerialSettings{});
+    PlotterLink link(frame, SerialSettings{}, Recovery::restart_sheet);
     // Any answer but an empty line asks for the block again.
     klplt4::MOVEOUT plotter([&](const std::string& block) {
         link.repeat_until(

@@ -123,12 +123,16 @@ void MoveStream::line_pattern(std::span<const double> lengths, double factor) {
         MOVEBLOCK(false);
         return;
     }
-    if (!block_.empty()) MOVEBLOCK(true);
+    flush();
     command({dash_pattern, static_cast<int>(lengths.size())});
     for (std::size_t i = 0; i + 1 < lengths.size(); i += 2) {
         vector({steps_in(lengths[i] * factor), steps_in(lengths[i + 1] * factor)});
     }
     MOVEBLOCK(true);
+}
+
+void MoveStream::flush() {
+    if (!block_.empty()) MOVEBLOCK(true);
 }
 
 void MoveStream::end_of_plot() {

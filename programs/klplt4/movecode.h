@@ -39,6 +39,8 @@ public:
     void window(BedPoint low, BedPoint high);
     /// Dashes are negative lengths and gaps positive ones, in pairs; none make a solid line.
     void line_pattern(std::span<const double> lengths, double factor);
+    /// Sends the commands collected so far, if any.
+    void flush();
     void end_of_plot();
 
 private:

@@ -28,6 +28,8 @@ const std::vector<double>& pattern_of(char line_type) {
 }  // namespace
 
 void MOVEOUT::begin_sheet(const SheetGeometry& sheet) {
+    // The plotter keeps its pen from sheet to sheet, but a change of pen may have been lost with a broken line.
+    if (stream_) pen_.reset();
     sheet_ = sheet;
     stream_.emplace(send_);
     stream_->line_pattern(std::array{-0.1, 0.1}, 1);

@@ -18,6 +18,7 @@ public:
     void label_section(const SectionFigure& figure) override;
     void begin_surfaces() override;
     void draw_surface(const SurfacePen& pen, std::span<const Stroke> strokes) override;
+    void end_column() override { stream_->flush(); }
     void end_sheet() override;
     void end_plot() override { end_sheet(); }
     void abort() override;

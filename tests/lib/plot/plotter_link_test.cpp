@@ -30,11 +30,19 @@ public:
         grantpt(plotter_.number());
         unlockpt(plotter_.number());
         line_ = Descriptor::open(ptsname(plotter_.number()), O_RDWR | O_NOCTTY);
-        unlink((space.root + "/COM1").c_str());
-        EXPECT_EQ(symlink(ptsname(plotter_.number()), (space.root + "/COM1").c_str()), 0);
+        device_ = ptsname(plotter_.number());
+        plug_in(space);
         worker_ = std::thread([this] { listen(); });
     }
     ~PlotterOnLine() { switch_off(); }
+
+    void plug_in(const Workspace& space) const {
+        unlink((space.root + "/COM1").c_str());
+        EXPECT_EQ(symlink(device_.c_str(), (space.root + "/COM1").c_str()), 0);
+    }
+
+    /// Makes the open port fail. For use in an answer.
+    void break_line() { plotter_ = Descriptor(); }
 
     void switch_off() {
         off_ = true;
@@ -62,6 +70,7 @@ private:
     }
 
     Answer answer_;
+    std::string device_;
     Descriptor plotter_{posix_openpt(O_RDWR | O_NOCTTY)};
     /// Held open, so that the line stays up between sheets.
     Descriptor line_;
@@ -113,6 +122,41 @@ TEST_F(OnALine, ASlowPlotterThatRejectsABlockGetsEveryBlockOnce) {
     plotter.switch_off();
     EXPECT_GT(blocks, 8);
     EXPECT_EQ(taken, undisturbed);
+}
+
+TEST_F(OnALine, AfterABrokenLineTheColumnInHandIsDrawnAgainInItsPlace) {
+    put_plot_settings(space, put_sections(space, {"GRADE"}, {100, 200}, fill_section), [](PLOTPARM& settings) {
+        settings.column_width = 15;
+        settings.column_height = 7;
+        settings.surfaces[0].pen = 2;
+    });
+    space.run(KLPLT4, "type BB");
+    const std::vector<Spots> grounds = read_movecode(space.device_output("COM1")).lines[2];
+    ASSERT_EQ(grounds.size(), 2U);
+
+    std::string after;
+    PlotterOnLine mended(space, [&](const std::string& block) -> std::optional<std::string> {
+        if (!block.ends_with("\r\n")) return std::nullopt;
+        after += block;
+        return "\r\n";
+    });
+    std::string before;
+    std::atomic<PlotterOnLine*> failing = nullptr;
+    PlotterOnLine first(space, [&](const std::string& block) -> std::optional<std::string> {
+        if (!block.ends_with("\r\n")) return std::nullopt;
+        const bool in_second_column = read_movecode(before += block).texts.contains("2");
+        if (!in_second_column) return "\r\n";
+        mended.plug_in(space);
+        failing.load()->break_line();
+        return std::nullopt;
+    });
+    failing = &first;
+    EXPECT_EQ(space.run(KLPLT4, "type BB").next, "KLMENU");
+    first.switch_off();
+    mended.switch_off();
+    EXPECT_EQ(read_movecode(before).lines[2], std::vector<Spots>{grounds[0]});
+    EXPECT_THAT(after, testing::StartsWith("  000\x02"));
+    EXPECT_EQ(read_movecode(after).lines[2], std::vector<Spots>{grounds[1]});
 }
 
 TEST_F(OnALine, HpglStartsAtThePenAndWaitsForRoom) {
