@@ -1,8 +1,12 @@
 #include "lib/frame/data_files.h"
 
+#include "platform/error.h"
+
 namespace vorentis {
 
 std::string DataFiles::path(std::string_view code, std::string_view extension) const {
+    // A code from a foreign state file must not lead to another directory, nor stand for other projects as well.
+    require(state_.JOBCODE.find_first_of(R"(\/:*?)") == std::string::npos, Fault::bad_file_name);
     return state_.DATADIR + "KL" + std::string(code) + state_.JOBCODE + std::string(extension);
 }
 

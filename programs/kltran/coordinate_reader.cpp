@@ -43,7 +43,7 @@ public:
             if (!line_.text().starts_with(record_mark_)) continue;
             fields_.cut();
             const std::string_view descriptor = fields_.text(field::descriptor);
-            if (skipping_ && !opens_with(descriptor, 'C') && !opens_with(descriptor, 'N')) continue;
+            if (skipping_ && !ends_skipping(descriptor)) continue;
             take_line(descriptor);
             // What is shot between the last point of one section and the next section is no part of either.
             skipping_ = descriptor == "X" || descriptor.starts_with("X ");
@@ -52,6 +52,12 @@ public:
     }
 
 private:
+    /// Where the line has a station of its own, the letter needs none behind it.
+    bool ends_skipping(std::string_view descriptor) const {
+        if (has_station_ && (descriptor == "C" || descriptor == "N")) return true;
+        return opens_with(descriptor, 'C') || opens_with(descriptor, 'N');
+    }
+
     void take_line(std::string_view descriptor) {
         const bool new_station =
             has_station_ && (sections_.empty() || fields_.needed(field::station) != sections_.back().station);

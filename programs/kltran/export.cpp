@@ -1,9 +1,9 @@
 #include "programs/kltran/export.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "lib/alignment/alignment_files.h"
+#include "lib/design/station_range.h"
 #include "lib/frame/prompts.h"
 #include "lib/project/design_roles.h"
 #include "programs/kltran/card_formats.h"
@@ -24,8 +24,7 @@ bool written_with(const Format& format, char letter) {
 }
 
 Positions locate(const Project& project, const Alignment& alignment, const Equations& equations) {
-    std::vector<double> stations(project.NX());
-    std::ranges::transform(project.sections, stations.begin(), &XSECROW::station);
+    const std::vector<double> stations = section_stations(project);
     const std::vector<double> running = running_stations(equations, stations);
     const ElementTable table = ALIGNGEOM(alignment);
 
@@ -93,7 +92,10 @@ std::string translate(Frame& frame, const Job& job, const Positions& positions, 
 void ASCIIOUT(Frame& frame, const Job& job) {
     draw_title(frame, job.format);
     const auto positions = positions_for(frame.files, job);
-    if (!positions) return notice(frame, command_row, 21, "YOU MUST ENTER A SURVEY ALIGNMENT FIRST");
+    if (!positions) {
+        notice(frame, command_row, 21, "YOU MUST ENTER A SURVEY ALIGNMENT FIRST");
+        return tell_host(job.for_host, Fault::file_not_found);
+    }
     const auto first_number = written_with(job.format, field::point_number) ? ask_first_point_number(frame) : 1;
     if (!first_number) return;
 
@@ -103,6 +105,7 @@ void ASCIIOUT(Frame& frame, const Job& job) {
         frame.disk.write(job.path, translate(frame, job, *positions, *first_number));
     } catch (const Untranslatable& reason) {
         report(frame, job.format, {"CANNOT WRITE " + job.path, "", reason.what(), "", "NO FILE WAS WRITTEN"});
+        tell_host(job.for_host, Fault::field_overflow);
     }
 }
 

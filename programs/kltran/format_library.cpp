@@ -5,6 +5,8 @@
 
 namespace vorentis::kltran {
 
+Format exchange_format(const std::string& product_word) { return {product_word + ".ITF", "", true}; }
+
 FormatLibrary read_format_library(Disk& disk, const std::string& path, const std::string& product_word) {
     const auto contents = disk.read_if_present(path);
     if (!contents) return {};
@@ -14,10 +16,7 @@ FormatLibrary read_format_library(Disk& disk, const std::string& path, const std
         format.name = reader.text();
         format.layout = padded(reader.line(), template_length);
     }
-    if (!library.empty()) {
-        library.front().name = product_word + ".ITF";
-        library.front().exchange = true;
-    }
+    if (!library.empty()) library.front() = exchange_format(product_word);
     return library;
 }
 

@@ -16,7 +16,10 @@ constexpr int format_name_length = 32;
 
 using FormatLibrary = std::vector<Format>;
 
-/// A missing file is an empty library. The first entry is named after the product word, whatever the file says.
+/// The system's own format.
+Format exchange_format(const std::string& product_word);
+
+/// A missing file is an empty library. The first entry is the system's own format, whatever the file says.
 FormatLibrary read_format_library(Disk& disk, const std::string& path, const std::string& product_word);
 void write_format_library(Disk& disk, const std::string& path, const FormatLibrary& library);
 

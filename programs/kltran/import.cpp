@@ -39,6 +39,7 @@ private:
         } catch (const Untranslatable& reason) {
             report(frame_, job_.format,
                    {"CANNOT TRANSLATE " + file, "", reason.what(), "", "THE PROJECT IS UNCHANGED"});
+            tell_host(job_.for_host, Fault::out_of_range);
             return false;
         }
     }

@@ -16,14 +16,6 @@ std::string host_file_name(Disk& disk) {
     return reader.has_value() ? reader.text() : "";
 }
 
-bool can_be_found(Disk& disk, const std::string& path) {
-    try {
-        return disk.exists(path);
-    } catch (const Error&) {
-        return false;
-    }
-}
-
 std::optional<std::string> ask_file_name(Frame& frame, Direction direction) {
     const std::string way = direction == Direction::in ? "IN" : "OUT";
     draw_title(frame);
@@ -39,7 +31,7 @@ std::optional<std::string> choose_file(Frame& frame, Direction direction, bool f
          name = ask_file_name(frame, direction)) {
         if (name->empty()) continue;
         std::string path = name->find_first_of(":\\") == std::string::npos ? frame.state.DATADIR + *name : *name;
-        if (direction == Direction::out || can_be_found(frame.disk, path)) return path;
+        if (direction == Direction::out || frame.disk.exists(path)) return path;
         frame.say(23, 12, blanks(65));
         notice(frame, 24, 12, "                  BAD PATH OR FILE NAME                      ");
     }
@@ -62,6 +54,8 @@ std::optional<ChosenSurface> choose_surface(Frame& frame) {
 }
 
 Format host_format(Frame& frame) {
+    // The system's own format has no template, so a host can import with it even where the library is missing.
+    if (frame.state.FUNCODE == 1) return exchange_format(frame.titles.product_word);
     const FormatLibrary library = load_library(frame);
     require(frame.state.FUNCODE <= std::ssize(library));
     return library[frame.state.FUNCODE - 1];
@@ -73,6 +67,7 @@ std::optional<Job> ask_for_job(Frame& frame, Direction direction, bool for_host)
     draw_title(frame);
     if (!frame.files.exists(project_code(SectionSet::design))) {
         notice(frame, 24, 21, "YOU MUST CREATE A SURFACE LIBRARY FIRST");
+        tell_host(for_host, Fault::file_not_found);
         return std::nullopt;
     }
     const auto path = choose_file(frame, direction, for_host);

@@ -27,4 +27,8 @@ void draw_title(Frame& frame, const Format& format);
 /// Shows some lines in the middle of the translation's screen, until a key is pressed.
 void report(Frame& frame, const Format& format, const std::vector<std::string>& lines);
 
+/// Follows the message of a translation that was refused. A host program cannot read the screen: without an error
+/// in the state file it would go on with the old sections, or with an old output file.
+inline void tell_host(bool for_host, Fault fault, int line = __builtin_LINE()) { require(!for_host, fault, line); }
+
 }  // namespace vorentis::kltran

@@ -31,6 +31,9 @@ TEST(Readers, HandWrittenFilesPinTheColumns) {
         {{"", "SSS,NNN,EEE,LL,DDDDDDDD"},
          "100,5,0,9,CP LEFT\n100,0,0,8,CL\n100,-3,0,7,CP RIGHT\n200,0,100,6,C\n200,2,100,5,\n",
          {{100, {{-5, 0, 9}, {0, 0, 8}, {3, 0, 7}}}, {200, {{0, 0, 6}, {-2, 0, 5}}}}},
+        {{"", "SSS,DDD,NNN,EEE,LL"},
+         "100,C  ,  0,  0, 8\n100,X  , -3,  0, 7\n100,TP , 50, 50, 1\n200,C  ,  0,100, 6\n",
+         {{100, {{0, 0, 8}, {3, 0, 7}}}, {200, {{0, 0, 6}}}}},
     };
     for (const auto& [format, contents, expected] : cases)
         EXPECT_EQ(read_ascii(format, contents), expected) << contents;

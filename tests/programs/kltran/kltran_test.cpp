@@ -46,8 +46,8 @@ protected:
         return space.run(KLTRAN, "key DOWN ENTER" + choices(surface, format) + then + "\ntype E");
     }
 
-    std::string put_out(int format, const std::string& then = "") {
-        space.run(KLTRAN, "key DOWN DOWN ENTER" + choices(1, format) + then + "\ntype E");
+    std::string put_out(int format, const std::string& then = "", int surface = 1) {
+        space.run(KLTRAN, "key DOWN DOWN ENTER" + choices(surface, format) + then + "\ntype E");
         return space.disk.read(file);
     }
 
@@ -91,6 +91,31 @@ TEST_F(Translation, CoordinatesFollowTheCurveAndTheEquation) {
     // (200 - 190 cos 0.5, 800 + 190 sin 0.5); (200 - 200 cos 1, 800 + 200 sin 1); (200 + 1200 - 1114.16, 1000 + 20).
     EXPECT_EQ(put_out(first_added),
               " 900,33.259,891.09, 5, \r\n1000,91.940,968.29, 5, \r\n3200,285.84,1020.0, 5, \r\n");
+}
+
+TEST_F(Translation, StakingCoordinatesOfTheEarthworkSurfaceComeBackAsOffsets) {
+    Alignment alignment{{.point = {5000, 9000}}, {.point = {4000, 9000}, .radius = 300}, {.point = {4000, 8000}}};
+    restation(alignment);
+    ProjectUpdate update(space.files);
+    write_alignment(update, KLDAG, alignment);
+    update.commit();
+    space.put("RDP", "0,10,1,1,0\nSOIL,0,N,P\nGRADE\n1,1\n1,1\n");
+    add_formats({"SSSSSS,NNNNNNNNNN,EEEEEEEEEE,LLLLLLL,DDDDDDDDDDDDDDDDD",
+                 "SSSSSS NNNNNNNNNN EEEEEEEEEE IIIIIII RRRRRRRR DDDDDDDD"});
+    std::string sections;
+    for (const std::string station : {"650", "800", "900"})
+        sections += station + ",4\n-31.5,0,95\n-12,105.5,99.75\n0,105.5,100\n27.25,0,103\n";
+    take_in(sections);
+    for (const int format : {first_added, first_added + 1}) {
+        take_in(sections, 2);
+        ShotSections expected = stored(2);
+        for (ShotSection& section : expected)
+            for (Shot& shot : section.shots) shot.height = format == first_added ? 0 : shot.height;
+        const std::string text = put_out(format, "", 2);
+        take_in("650,0\n800,0\n900,0\n", 2);
+        take_in(text, 2, format);
+        EXPECT_EQ(stored(2), expected) << text;
+    }
 }
 
 TEST_F(Translation, EverythingStaysWithItsStation) {
@@ -163,6 +188,36 @@ TEST_F(Translation, AHostRunIntoTheSurveySetAsksForNoEndAreas) {
     EXPECT_EQ(read_project(space.files, SectionSet::survey).sections.at(0).station, 1234567);
     EXPECT_EQ(space.disk.read(space.files.path("SE1", ".ITF")).substr(0, 16), "1234567.00,  1\r\n");
     EXPECT_FALSE(space.files.exists("SEC"));
+}
+
+TEST_F(Translation, AHostLearnsOfARefusal) {
+    add_formats({"SSSS,NNNNNN,EEEEEE,LL,D"});
+    take_in("100,1\n0,0,-5\n");
+    space.disk.write(file, "100,2\n0,0,5\n");
+    const FileContents before = space.data_files();
+    const COMVAR given = space.state;
+    const struct {
+        const char* JOBCODE;
+        int FUNCODE;
+        const char* script;
+        int ERRNUM;
+    } cases[] = {
+        {"ABC", own, "key ENTER\nexpect LINE 2\nkey SPACE", 9},
+        {"ABC", 2, "key ENTER\nexpect STATION 100\nkey SPACE", 50},
+        {"ABC", first_added, "key ENTER", 53},
+        {"NEW", own, "", 53},
+        {R"(X\..\KLRDPABC)", own, "", 64},
+    };
+    for (const auto& each : cases) {
+        space.state.RUNMODE = 1;
+        space.state.JOBCODE = each.JOBCODE;
+        space.state.FUNCODE = each.FUNCODE;
+        space.disk.write(KLCOMVAR, state_line(space.state) + "FILE.TXT\r\n");
+        EXPECT_EQ(space.run(KLTRAN, each.script).next, "KLEROR") << each.ERRNUM;
+        EXPECT_EQ(space.state.ERRNUM, each.ERRNUM);
+        space.state = given;
+        EXPECT_EQ(space.data_files(), before);
+    }
 }
 
 TEST_F(Translation, TheLibraryKeepsOnlyAcceptableFormatsAndGuardsItsOwn) {
