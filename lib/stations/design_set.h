@@ -23,9 +23,8 @@ void put_design_alignment_in_force(ProjectUpdate& update);
 /// Writes the project file. A station without ground is left out, and its other records are freed.
 void save_grounded_sections(ProjectUpdate& update, Project design_set);
 
-/// Marked stations that have a design or an actual surface have just been given new lines, so their end areas no
-/// longer hold. Lists them for KLCOOR, by the numbers that `save_grounded_sections` leaves them; false when there are
-/// none.
+/// Lists for KLCOOR the marked stations that have a design or an actual surface: with new lines, their end areas no
+/// longer hold. Stations without ground are not counted, as they are not saved. False when there is nothing to list.
 bool request_end_areas_of_marked(ProjectUpdate& update, const StationList& list);
 
 }  // namespace vorentis
