@@ -8,6 +8,7 @@
 #include "lib/project/project_file.h"
 #include "lib/project/surface_modes.h"
 #include "lib/project/terrain_mark.h"
+#include "lib/templates/template_files.h"
 
 namespace vorentis::kllayr {
 namespace {
@@ -22,6 +23,22 @@ std::vector<EndArea> rearranged(const std::vector<EndArea>& old, const Library& 
     return areas;
 }
 
+/// Special slopes are counted from the lowest layer, so each must follow its material. A new material is cut out of
+/// the one above it, and starts with that one's slope.
+std::vector<double> rearranged_slopes(const std::vector<double>& old, const Library& materials, int old_count) {
+    std::vector<double> angles;
+    for (const LibraryEntry& material : materials) {
+        const int old_entry = old_count - material.old_number;
+        if (old_entry < std::ssize(old)) {
+            angles.push_back(old[old_entry]);
+        } else if (!angles.empty()) {
+            angles.push_back(angles.back());
+        }
+    }
+    std::ranges::reverse(angles);
+    return angles;
+}
+
 /// Every step reads the files as they were before the update, so surfaces can take each other's numbers.
 class Conversion {
 public:
@@ -31,7 +48,10 @@ public:
     void run() {
         if (libraries_.any_changed()) convert_modes_and_pens();
         if (libraries_.changed(SurfaceClass::actual)) renumber_files(SurfaceClass::actual, {"AV", "OV"});
-        if (libraries_.changed(SurfaceClass::original)) convert_end_areas();
+        if (libraries_.changed(SurfaceClass::original)) {
+            convert_end_areas();
+            convert_templates();
+        }
         convert_pavement();
         if (terrain_is_stale()) discard_terrain_model(update_);
 
@@ -97,6 +117,18 @@ private:
             VOLREC areas = VOLIO(old_file, record);
             areas.materials = rearranged(areas.materials, libraries_[SurfaceClass::original], new_.NO);
             VOLIO(new_file, record, areas);
+        }
+    }
+
+    void convert_templates() {
+        const DesignRoles roles = design_roles(old_);
+        for (const TMPLREC& entry : read_template_list(update_.files)) {
+            if (!update_.files.exists(FNTEMPFILE(entry.number))) continue;
+            const TEMPLATE before = READTEMP(update_.files, entry.number, {roles.NT, old_.NO, roles.has_overbreak});
+            TEMPLATE after = before;
+            for (std::vector<double>& angles : after.special_slopes.values)
+                angles = rearranged_slopes(angles, libraries_[SurfaceClass::original], old_.NO);
+            if (after != before) WRITETEMP(update_, entry.number, after);
         }
     }
 

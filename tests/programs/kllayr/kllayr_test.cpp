@@ -27,6 +27,34 @@ TEST(Libraries, ANewProjectByKeys) {
     EXPECT_EQ(space.get("MOD").substr(0, 36), "1,-1,1,0,0\r\n1,-1,1,1,1\r\n1,-1,1,0,0\r\n");
 }
 
+TEST(Libraries, SpecialSlopesStayWithTheirMaterials) {
+    struct Case {
+        std::string keys;
+        std::vector<double> left, right;
+    };
+    const std::string added = typing("ANEW,0,N,P,");
+    const Case cases[]{
+        {"type A\n" + added, {1.25}, {1.25, 0.75}},
+        {"type A\nkey DOWN DOWN\n" + added, {1.25}, {1.25, 0.75, 0.75}},
+        {"type A\nkey DOWN DOWN DOWN\n" + added + "type *\n", {1.25, 1.25}, {1.25, 1.25, 0.75}},
+        {"key DOWN DOWN\ntype DDY\n", {1.25}, {1.25}},
+        {"key DOWN DOWN DOWN\ntype DDY\n", {}, {0.75}},
+    };
+    TestRoad road({{"SOIL"}, {"CLAY"}, {"SHALE"}, {"ROCK"}});
+    road.templates[1].special_slopes = {{{{1.25}, {1.25, 0.75}}}};
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.keys);
+        Workspace space;
+        space.run(KLLAYR, typing(",AANEW,0,N,P,NEW,0,N,P,NEW,0,N,P,*NANEW,*E"));
+        road.store(space);
+        space.put("TMP", "1\r\n1,\"ROAD\"\r\n");
+        ASSERT_EQ(space.run(KLLAYR, edit.keys + "type E").next, "KLMENU");
+        const TEMPLATE design = READTEMP(space.files, 1, {1, read_project(space.files).NO});
+        EXPECT_EQ(design.special_slopes[Side::left], edit.left);
+        EXPECT_EQ(design.special_slopes[Side::right], edit.right);
+    }
+}
+
 /// Level layers under a pavement and an undercut, with two actual surfaces and all their end areas.
 class MeasuredRoad : public testing::Test {
 protected:
