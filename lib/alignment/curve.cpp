@@ -84,12 +84,19 @@ std::optional<double> radius_from(CurveQuantity quantity, double value, double d
     return radius;
 }
 
-std::string arc_degree_text(double radius, bool feet) { return FNDMS(to_degrees(degree_base(feet) / radius)); }
+double arc_degree(double radius, bool feet) { return to_degrees(degree_base(feet) / radius); }
+
+std::optional<double> chord_degree(double radius, bool feet) {
+    const double half_chord = degree_base(feet) / 2;
+    if (radius < half_chord + 0.001) return std::nullopt;
+    return to_degrees(2 * std::asin(half_chord / radius));
+}
+
+std::string arc_degree_text(double radius, bool feet) { return FNDMS(arc_degree(radius, feet)); }
 
 std::string chord_degree_text(double radius, bool feet) {
-    const double half_chord = degree_base(feet) / 2;
-    if (radius < half_chord + 0.001) return " UNDEFINED";
-    return FNDMS(to_degrees(2 * std::asin(half_chord / radius)));
+    const auto degrees = chord_degree(radius, feet);
+    return degrees ? FNDMS(*degrees) : " UNDEFINED";
 }
 
 }  // namespace vorentis

@@ -57,9 +57,13 @@ bool defines_simple_curve(CurveQuantity quantity);
 /// radius does, or when the courses are in line.
 std::optional<double> radius_from(CurveQuantity quantity, double value, double deflection, double spirals, bool feet);
 
-/// Da, the angle of 100 feet or 10 metres of arc, as an angle text.
+/// Da, the angle of 100 feet or 10 metres of arc.
+double arc_degree(double radius, bool feet);
+/// Dc, the angle of a chord of that length; nothing when the circle is too small to hold one.
+std::optional<double> chord_degree(double radius, bool feet);
+
+/// Da and Dc as angle texts; a Dc that does not exist is " UNDEFINED".
 std::string arc_degree_text(double radius, bool feet);
-/// Dc, the angle of a chord of that length; " UNDEFINED" when the circle is too small to hold one.
 std::string chord_degree_text(double radius, bool feet);
 
 }  // namespace vorentis

@@ -61,12 +61,12 @@ private:
 
     Answer ask_degree_of_curve() const {
         Field field = angle_field(first_quantity_row + position(), window_.edge + 7).also_ended_by(exit_keys());
-        if (old_.exists()) {
-            const auto text = quantity_ == CurveQuantity::arc_degree ? arc_degree_text : chord_degree_text;
-            field = field.editing(text(old_.radius, feet()));
-        }
+        const bool of_arc = quantity_ == CurveQuantity::arc_degree;
+        if (old_.exists()) field = field.editing((of_arc ? arc_degree_text : chord_degree_text)(old_.radius, feet()));
         const AngleEntry entry = ask_angle(window_.frame, field);
-        return {entry.key, entry.degrees};
+        if (!entry.left_standing) return {entry.key, entry.degrees};
+        // Half a second in the degree of curve is a tenth of a metre in a radius of 800.
+        return {entry.key, of_arc ? arc_degree(old_.radius, feet()) : chord_degree(old_.radius, feet())};
     }
 
     Answer ask_length() const {

@@ -36,7 +36,8 @@ AngleEntry ask_angle(Frame& frame, const Field& field) {
     while (true) {
         const Entry entry = INPT(frame.machine, field);
         if (entry.key != keys::enter || entry.empty()) return {entry.key};
-        if (const auto degrees = angle_from_text(entry.text)) return {entry.key, degrees};
+        if (const auto degrees = angle_from_text(entry.text))
+            return {entry.key, degrees, entry.text == field.old_value};
     }
 }
 

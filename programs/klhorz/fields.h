@@ -24,6 +24,7 @@ Field angle_field(int row, int column);
 struct AngleEntry {
     Key key = keys::enter;
     std::optional<double> degrees;
+    bool left_standing = false;  ///< the old text was confirmed, so the old angle holds with its fraction of a second
 };
 
 /// Asks again for as long as the text is neither empty nor an angle.

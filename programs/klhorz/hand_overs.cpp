@@ -37,6 +37,15 @@ void warn_of_survey_change(Frame& frame) {
     press_any_key(frame, 15, 27);
 }
 
+void warn_of_idle_equations(Frame& frame) {
+    constexpr int reading_seconds = 8;
+    show_window(
+        frame, {9, 13, 16, 68},
+        {"THE STATION EQUATIONS ENTERED HERE ARE {NOT} KEPT.", "WHILE THE DESIGN ALIGNMENT IS THE SAME AS THE SUR-",
+         "VEY ALIGNMENT, IT HAS THE SURVEY'S EQUATIONS.", "ENTER THEM IN THE SURVEY ALIGNMENT ROUTINE."});
+    PAUSE(frame.machine, reading_seconds);
+}
+
 }  // namespace
 
 bool wants_design_alignment(Frame& frame) {
@@ -70,7 +79,9 @@ void end_edit(Frame& frame, const AlignmentEdit& edit) {
     if (std::any_of(overlaps.begin(), overlaps.end(), [](const Overlap& overlap) { return overlap.any(); })) {
         return command_notice(frame, 16, "ALL CURVE OVERLAPS MUST BE ELIMINATED BEFORE ENDING");
     }
-    if (save_alignment(frame.files, edit, frame.state.TOL())) {
+    const bool changed = save_alignment(frame.files, edit, frame.state.TOL());
+    if (has_idle_equations(frame.files, edit, frame.state.TOL())) warn_of_idle_equations(frame);
+    if (changed) {
         if (edit.is_design()) {
             warn_of_design_change(frame);
         } else {

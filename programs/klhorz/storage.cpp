@@ -16,12 +16,15 @@ bool write_survey(ProjectUpdate& update, const AlignmentEdit& edit) {
     return edit.changed;
 }
 
+bool lies_on(const AlignmentEdit& edit, const Alignment& other, double TOL) {
+    return same_alignment(edit.traverse.alignment(), other, TOL, 10 * TOL);
+}
+
 /// The alignment in force and its equations are left alone: the sections still lie on them.
 bool write_design(ProjectUpdate& update, const AlignmentEdit& edit, double TOL) {
-    const Alignment alignment = edit.traverse.alignment();
-    const bool changed = !same_alignment(alignment, read_alignment(update.files, KLDAG), TOL, 10 * TOL);
+    const bool changed = !lies_on(edit, read_alignment(update.files, KLDAG), TOL);
     if (changed || edit.alignments_differ) {
-        write_alignment(update, KLNAG, alignment);
+        write_alignment(update, KLNAG, edit.traverse.alignment());
         write_equations(update, KLNEQ, edit.equations);
     } else {
         update.remove(KLNEQ);
@@ -46,6 +49,11 @@ AlignmentEdit LOADALIGN(const DataFiles& files, AlignmentRole role) {
     edit.traverse = Traverse(alignment, edit.takes_superelevation() ? read_superelevation(files, alignment)
                                                                     : std::vector<Superelevation>(alignment.size()));
     return edit;
+}
+
+bool has_idle_equations(const DataFiles& files, const AlignmentEdit& edit, double TOL) {
+    if (!edit.is_design() || !lies_on(edit, edit.survey_reference, TOL)) return false;
+    return edit.equations != read_equations(files, edit.alignments_differ ? KLSEQ : KLDEQ);
 }
 
 bool save_alignment(const DataFiles& files, const AlignmentEdit& edit, double TOL) {

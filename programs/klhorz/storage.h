@@ -26,6 +26,10 @@ struct AlignmentEdit {
 /// Loads an alignment with its equations and superelevation. A first design alignment starts as the one in force.
 AlignmentEdit LOADALIGN(const DataFiles& files, AlignmentRole role);
 
+/// Whether a design alignment that still lies on the survey alignment was given other equations than the survey's.
+/// One line has one stationing, so they will never come into force.
+bool has_idle_equations(const DataFiles& files, const AlignmentEdit& edit, double TOL);
+
 /// Saves the edit; true when what was worked out from this alignment is now out of date.
 bool save_alignment(const DataFiles& files, const AlignmentEdit& edit, double TOL);
 

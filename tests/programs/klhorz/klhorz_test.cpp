@@ -174,6 +174,19 @@ TEST_F(Klhorz, ACurveThatCannotBeBuiltIsAskedAgain) {
     EXPECT_EQ(stored()[1].radius, 0);
 }
 
+TEST_F(Klhorz, ADegreeOfCurveMovesTheRadiusOnlyWhenItIsTyped) {
+    set_units(workspace.state, false);
+    enter_dogleg();
+    survey(open_first_curve + to_radius + fields({"800"}) + "type NEE");
+    for (const std::string to_field : {"", "key DOWN\n"}) {
+        survey(open_first_curve + to_field + fields({"", "50", "60"}) + "type EE");
+        EXPECT_EQ(stored()[1].radius, 800);
+        EXPECT_EQ(stored()[1].spiral_out, 60);
+    }
+    survey(open_first_curve + fields({"0D42'58\""}) + "type NEE");
+    EXPECT_NEAR(stored()[1].radius, 800.097, 0.001);
+}
+
 TEST_F(Klhorz, OverlapsAreNamedAndBlockTheEnd) {
     enter_dogleg();
     const FileContents before = workspace.data_files();
@@ -204,6 +217,8 @@ TEST_F(Klhorz, ADesignAlignmentLeavesTheOneInForceAlone) {
 
     EXPECT_EQ(design("expect DO YOU WISH TO ENTER\nkey ENTER").next, "KLMENU");
     EXPECT_EQ(design("type YE").next, "KLMENU");
+    EXPECT_EQ(design("type YQ\nkey ENTER ENTER\n" + fields({"", "700"}) + "type EEE\nexpect ARE NOT KEPT").next,
+              "KLMENU");
     EXPECT_EQ(workspace.data_files(), surveyed);
 
     const std::string script = "type Y\n" + open_first_curve + to_radius + fields({"500"}) + "type N\n" + superelevate +
