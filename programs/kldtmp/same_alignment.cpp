@@ -35,9 +35,7 @@ void SAMEALIGN(Frame& frame) {
     if (survey_set) make_design_set_of(update, *survey_set);
     update.mirror(survey_set ? KLNAG : KLSAG, KLDAG);
     update.mirror(KLSEQ, KLDEQ);
-    for (const std::string_view code : {KLNAG, KLNEQ}) update.remove(code);
-    // Where the sections never left the survey alignment the design stands, and its superelevation with it.
-    if (survey_set) update.remove(KLSUP);
+    for (const std::string_view code : {KLNAG, KLNEQ, KLSUP}) update.remove(code);
     discard_terrain_model(update);
     update.commit();
 

@@ -201,10 +201,9 @@ TEST_F(Processing, TheSurveySurvivesEveryDesignAndEveryFailingDisk) {
 
 TEST_F(Processing, ADesignThatWasNeverProcessedIsForgotten) {
     survey(route_through({{{0, 0}}, {{0, 200}}}, 0, {{100, 500}}), {0, 100, 500, 600});
-    work.put("SUP", "superelevation");
     const FileContents surveyed = work.data_files();
     work.put("NAG", work.get("SAG"));
-    for (const char* code : {"NEQ", "TMF", "DAG", "DEQ"}) work.put(code, "40");
+    for (const char* code : {"NEQ", "SUP", "TMF", "DAG", "DEQ"}) work.put(code, "40");
     process("");
     EXPECT_EQ(work.data_files(), surveyed);
 }
