@@ -11,13 +11,15 @@ Polyline outline(const Shots& shots) {
     return points;
 }
 
-Shots sorted_shots(Shots shots, double TOL) {
-    std::ranges::stable_sort(shots, {}, &Shot::offset);
-    for (std::size_t index = 1; index < shots.size(); ++index) {
-        const double left = shots[index - 1].offset;
-        if (shots[index].offset < left + TOL) shots[index].offset = left + 2 * TOL;
+Shots sorted_shots(const Shots& shots, double TOL) {
+    Shots sorted;
+    for (Shot shot : shots) {
+        auto place = std::ranges::upper_bound(sorted, shot.offset - TOL, {}, &Shot::offset);
+        for (; place != sorted.end() && place->offset < shot.offset + TOL; ++place)
+            shot.offset = place->offset + 2 * TOL;
+        sorted.insert(place, shot);
     }
-    return shots;
+    return sorted;
 }
 
 int nearest_shot(const Shots& shots, SectionPoint point) {

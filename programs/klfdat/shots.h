@@ -22,8 +22,8 @@ using Shots = std::vector<Shot>;
 Polyline outline(const Shots& shots);
 
 /// The shots from left to right. Of two at one offset the later is moved 2 `TOL` to the right, so that a vertical
-/// face keeps the order in which it was entered.
-Shots sorted_shots(Shots shots, double TOL);
+/// face keeps the order in which it was entered, even when part of it has been moved before.
+Shots sorted_shots(const Shots& shots, double TOL);
 
 /// The index of the shot that is nearest to a point; 0 when there are none.
 int nearest_shot(const Shots& shots, SectionPoint point);

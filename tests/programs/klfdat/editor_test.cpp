@@ -50,6 +50,11 @@ TEST_F(SectionEditor, ChangingAShotKeepsWhatIsOnlyConfirmedToTheLastDigit) {
     EXPECT_EQ(face(), (SectionPoint{0.002F, 98}));
 }
 
+TEST_F(SectionEditor, AVerticalFaceOfThreeShotsEndsAtTheLastOneEntered) {
+    edit("key F2" + typing("-40,95,0,95,0,93,0,90,40,90,E"));
+    EXPECT_EQ(stored(2), "-40/95 0/95 0/93 0/90 40/90");
+}
+
 TEST_F(SectionEditor, ALayerStaysInsideAndUnderTheGroundAndTheGroundOverIt) {
     edit("key F2" + typing("41,") + "expect ↓" + typing("0,100.5,") +
          "expect THIS SHOT IS ABOVE THE OVERLYING SURFACE" + typing("98,E") + "key F1" + typing("A5,97,") +
