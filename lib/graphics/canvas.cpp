@@ -134,10 +134,8 @@ void Canvas::GRFRAME() {
     }
 }
 
-void Canvas::SETVIEW() { SETINNER(layout_.picture); }
-
-void Canvas::SETINNER(const ScreenArea& area) {
-    graphics_.viewport(pixels_of(area));
+void Canvas::SETVIEW() {
+    graphics_.viewport(pixels_of(layout_.picture));
     graphics_.clear_viewport();
 }
 

@@ -43,8 +43,6 @@ public:
 
     /// Makes the picture the viewport, and clears it with any text that stands on it.
     void SETVIEW();
-    /// The same for another area, as a ground for a dialogue. `SETVIEW` gives the whole picture back.
-    void SETINNER(const ScreenArea& area);
     /// Sets the part of the world that fills the viewport.
     void SETWIN(const WorldWindow& window) { graphics_.window(window); }
 

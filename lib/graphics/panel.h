@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lib/graphics/canvas.h"
+#include "lib/frame/frame.h"
 
 namespace vorentis {
 
@@ -8,10 +8,7 @@ namespace vorentis {
 /// by itself; over a picture the caller draws that again.
 class Panel {
 public:
-    /// On the text screen.
-    Panel(Frame& frame, TextBox box, int colour);
-    /// Over the picture, which is wiped from `area`.
-    Panel(Canvas& canvas, TextBox box, const ScreenArea& area);
+    Panel(Frame& frame, TextBox box);
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
     ~Panel();

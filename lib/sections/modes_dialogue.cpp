@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lib/frame/prompts.h"
+#include "lib/graphics/canvas.h"
 #include "lib/graphics/panel.h"
 #include "lib/sections/surface_columns.h"
 #include "platform/code_page.h"
@@ -175,31 +176,19 @@ private:
     int style_column_;
 };
 
-struct GraphicBox {
-    TextBox box;
-    ScreenArea area;
-};
-
-GraphicBox graphic_box(ModesFor program) {
-    if (program == ModesFor::section_editor) return {{2, 5, 19, 76}, {{32, 14, 607, 266}, {32, 8, 607, 152}}};
-    if (program == ModesFor::section_viewer) return {{2, 13, 20, 68}, {{100, 20, 540, 280}, {100, 11, 540, 160}}};
-    return {{2, 13, 18, 68}, {{100, 20, 540, 251}, {100, 12, 540, 143}}};
+TextBox box_for(ModesFor program, VideoMode mode) {
+    if (program == ModesFor::section_viewer) return {2, 13, 20, 68};
+    if (program == ModesFor::template_editor) return {2, 13, 18, 68};
+    return mode == VideoMode::text ? TextBox{5, 5, 22, 76} : TextBox{2, 5, 19, 76};
 }
 
 }  // namespace
 
-void SURFMODE(Canvas& canvas, ModesFor program, const Project& project, std::vector<MODEREC>& modes, int surface) {
-    const GraphicBox place = graphic_box(program);
-    const Panel panel(canvas, place.box, place.area);
-    const Setting setting{program, canvas.display(), place.box.top + 1, place.box.bottom - 1};
-    ModesDialogue(canvas.frame, setting, project, modes, surface).run();
-}
-
-void SURFMODE(Frame& frame, Adapter display, const Project& project, std::vector<MODEREC>& modes, int surface) {
-    const TextBox box{5, 5, 22, 76};
-    const Panel panel(frame, box, frame.state.HICOLOR);
-    const Setting setting{ModesFor::section_editor, display, box.top + 1, box.bottom - 1};
-    ModesDialogue(frame, setting, project, modes, surface).run();
+void SURFMODE(Frame& frame, Adapter display, ModesFor program, const Project& project, std::vector<MODEREC>& modes,
+              int surface) {
+    const TextBox box = box_for(program, frame.screen.mode());
+    const Panel panel(frame, box);
+    ModesDialogue(frame, {program, display, box.top + 1, box.bottom - 1}, project, modes, surface).run();
 }
 
 }  // namespace vorentis

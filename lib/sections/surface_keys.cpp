@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "lib/graphics/panel.h"
 #include "platform/code_page.h"
 
 namespace vorentis {
@@ -37,13 +38,6 @@ void list_column(Frame& frame, const Project& project, const KeyColumn& column, 
     }
 }
 
-void clear_picture_under(Frame& frame, TextBox box) {
-    const int height = frame.screen.mode() == VideoMode::ega ? 14 : 8;
-    Graphics& graphics = frame.machine.graphics;
-    graphics.viewport({8 * (box.left - 1), height * (box.top - 1), 8 * box.right - 1, height * box.bottom - 1});
-    graphics.clear_viewport();
-}
-
 }  // namespace
 
 std::optional<int> surface_for_key(const Project& project, Key key) {
@@ -59,15 +53,10 @@ Key SURFLIST(Frame& frame, const Project& project) {
     const bool over_graphics = frame.screen.mode() != VideoMode::text;
     const int rows = survey ? project.NO : std::max({project.NO, project.ND, project.NA});
     const int top = round_to_integer(over_graphics ? 7.45 - rows / 2.0 : 12 - (rows + 5) / 2.0);
-    const TextBox box{top, survey ? 25 : 5, top + rows + 5, survey ? 56 : 76};
-
-    if (over_graphics) clear_picture_under(frame, box);
-    const WINBUF covered = MAKEWIND(frame.screen, box, frame.colours().highlight, frame.colours().background);
+    const Panel panel(frame, {top, survey ? 25 : 5, top + rows + 5, survey ? 56 : 76});
     for (const KeyColumn& column : columns_of(project)) list_column(frame, project, column, top);
     frame.say(top + rows + 4, 27, "PRESS ANY KEY TO CONTINUE...");
-    const Key key = frame.keyboard.wait();
-    KILLWIND(frame.screen, covered);
-    return key;
+    return frame.keyboard.wait();
 }
 
 }  // namespace vorentis

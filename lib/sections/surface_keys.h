@@ -13,7 +13,7 @@ namespace vorentis {
 std::optional<int> surface_for_key(const Project& project, Key key);
 
 /// Shows the surfaces with their keys in a box, and returns the next key, whatever it is. On the text screen the
-/// box is taken away again; over graphics the caller has to redraw its view and set its viewport anew.
+/// box is taken away again; over graphics the caller has to redraw its view.
 Key SURFLIST(Frame& frame, const Project& project);
 
 }  // namespace vorentis

@@ -6,6 +6,7 @@
 #include "lib/design/station_questions.h"
 #include "lib/frame/prompts.h"
 #include "lib/graphics/menu_bar.h"
+#include "lib/graphics/panel.h"
 #include "lib/sections/geometry.h"
 #include "lib/sections/modes_dialogue.h"
 #include "lib/sections/section_view.h"
@@ -120,22 +121,13 @@ void EditorScreen::zoom() {
 
 void EditorScreen::change_modes() {
     clear_command_line(frame_);
-    if (canvas_) {
-        SURFMODE(*canvas_, ModesFor::section_editor, book_.project(), book_.modes, section_.surface);
-    } else {
-        SURFMODE(frame_, display_, book_.project(), book_.modes, section_.surface);
-    }
-}
-
-Panel EditorScreen::open_panel(TextBox on_text, TextBox on_picture, const ScreenArea& area) {
-    clear_command_line(frame_);
-    if (canvas_) return {*canvas_, on_picture, area};
-    return {frame_, on_text, frame_.state.HICOLOR};
+    SURFMODE(frame_, display_, ModesFor::section_editor, book_.project(), book_.modes, section_.surface);
 }
 
 void EditorScreen::report_overflow() {
+    clear_command_line(frame_);
     const TextBox box{6, 11, 17, 71};
-    const Panel panel = open_panel(box, box, {{80, 70, 567, 237}, {80, 40, 567, 135}});
+    const Panel panel(frame_, box);
     klfdat::report_overflow(frame_, box.top + 2);
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "lib/frame/paged_list.h"
-#include "lib/graphics/panel.h"
 #include "lib/graphics/view.h"
 #include "programs/klfdat/field_book.h"
 #include "programs/klfdat/open_section.h"
@@ -43,8 +42,6 @@ public:
 
     void zoom();
     void change_modes();
-    /// A box for a dialogue. The caller ends with `show`.
-    Panel open_panel(TextBox on_text, TextBox on_picture, const ScreenArea& area);
     void report_overflow();
 
 private:

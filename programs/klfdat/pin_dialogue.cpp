@@ -3,17 +3,17 @@
 #include <cstdlib>
 
 #include "lib/frame/prompts.h"
+#include "lib/graphics/panel.h"
 #include "lib/sections/surface_columns.h"
 #include "programs/klfdat/pinning.h"
 
 namespace vorentis::klfdat {
 namespace {
 
-int indicate_target(Frame& frame, EditorScreen& screen, const Project& project, int surface) {
-    const TextBox on_text{5, 13, 20, 68};
-    const TextBox on_picture{3, 13, 17, 68};
-    const Panel panel = screen.open_panel(on_text, on_picture, {{100, 34, 540, 226}, {100, 20, 540, 129}});
-    const TextBox box = screen.is_graphic() ? on_picture : on_text;
+int indicate_target(Frame& frame, const EditorScreen& screen, const Project& project, int surface) {
+    clear_command_line(frame);
+    const TextBox box = screen.is_graphic() ? TextBox{3, 13, 17, 68} : TextBox{5, 13, 20, 68};
+    const Panel panel(frame, box);
     SurfaceColumns list(frame, project, box.top + 1, surface);
     frame.say(box.bottom - 1, 21, "INDICATE SURFACE TO PIN TO, PRESS RETURN");
     for (Key key = frame.keyboard.wait(); key != keys::enter; key = frame.keyboard.wait()) list.move(key);

@@ -4,6 +4,7 @@
 
 #include "lib/frame/prompts.h"
 #include "lib/graphics/menu_bar.h"
+#include "lib/graphics/panel.h"
 #include "lib/sections/surface_keys.h"
 #include "platform/code_page.h"
 #include "programs/klfdat/generation.h"
@@ -121,7 +122,7 @@ private:
     }
 
     void explain_ground_first() {
-        const Panel panel(frame_, {9, 18, 16, 63}, frame_.state.HICOLOR);
+        const Panel panel(frame_, {9, 18, 16, 63});
         say_lines(frame_, 11, 22,
                   {"ON A NEW CROSS-SECTION, YOU MUST ENTER", "THE TOP ORIGINAL SURFACE FIRST.  (THE",
                    "F1 KEY TOGGLES TO THIS SURFACE.)"});
@@ -148,7 +149,7 @@ private:
     }
 
     bool generation_confirmed() {
-        const Panel panel(frame_, {8, 13, 18, 68}, frame_.state.HICOLOR);
+        const Panel panel(frame_, {8, 13, 18, 68});
         say_lines(frame_, 10, 17,
                   {"YOU ARE ABOUT TO GENERATE ORIGINAL SUBSURFACES.", "THIS WILL OVERWRITE ANY DATA FOR THESE SURFACES",
                    "AT NON-CONTROL STATIONS.  IF YOU HAVE NOT MARKED",

@@ -57,7 +57,7 @@ private:
     }
 
     void change_modes() {
-        SURFMODE(canvas_, ModesFor::section_viewer, project_, modes_, ground_surface);
+        SURFMODE(frame_, canvas_.display(), ModesFor::section_viewer, project_, modes_, ground_surface);
         const bool shows_all = view_.window == view_.home;
         view_.home = full_view(surfaces_, modes_);
         if (shows_all) view_.window = view_.home;

@@ -27,7 +27,7 @@ void TOEWARN(Workbench& bench) {
         {19, 27, "PRESS ANY KEY TO CONTINUE..."},
     };
     bench.panel.clear_commands();
-    const Panel panel(bench.canvas, {5, 13, 20, 68}, {{96, 70, 543, 279}, {96, 40, 543, 159}});
+    const Panel panel(bench.frame, {5, 13, 20, 68});
     for (const Line& line : lines) bench.frame.say(line.row, line.column, glyphs(line.text));
     bench.frame.keyboard.wait();
 }

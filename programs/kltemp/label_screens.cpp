@@ -112,7 +112,7 @@ void TCLIBEDIT(Frame& frame, ControlLabels& labels) {
 
 void view_labels(Canvas& canvas, const ControlLabels& labels) {
     Frame& frame = canvas.frame;
-    const Panel panel(canvas, {2, 3, 18, 78}, {{20, 20, 620, 237}, {20, 12, 620, 135}});
+    const Panel panel(frame, {2, 3, 18, 78});
     frame.stress(2, 26, glyphs("╡ TRANSITION CONTROL LIBRARY ╞"));
     frame.say(5, 4, std::string(74, glyphs("─").front()));
     canvas.show_command(17, 37, "END VIEWING");

@@ -19,10 +19,7 @@ Key show_surface_keys(Workbench& bench) {
     const int count = bench.library.roles.NT;
     const int top = round_to_integer(7.45 - count / 2.0);
     const int bottom = top + count + 5;
-    const auto pixels = [&](int row_height) {
-        return PixelBox{192, (top - 1) * row_height, 447, bottom * row_height - 1};
-    };
-    const Panel panel(bench.canvas, {top, 25, bottom, 56}, {pixels(14), pixels(8)});
+    const Panel panel(bench.frame, {top, 25, bottom, 56});
     bench.frame.stress(top + 1, 33, "DESIGN SURFACES");
     bench.frame.say(top + 2, 32, std::string(17, glyphs("─").front()));
     for (int surface = 0; surface < count; ++surface) {

@@ -31,7 +31,9 @@ bool Workbench::serve(Key key) {
     switch (key) {
     case 'Z': ZOOMVIEW(); return true;
     case 'M':
-        SURFMODE(canvas, ModesFor::template_editor, library.project, library.modes, library.global_number(surface));
+        panel.clear_commands();
+        SURFMODE(frame, canvas.display(), ModesFor::template_editor, library.project, library.modes,
+                 library.global_number(surface));
         return true;
     case 'Q': QUITEDIT(); return true;
     default: return false;

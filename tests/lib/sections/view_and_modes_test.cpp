@@ -60,7 +60,7 @@ TEST(ModesDialogue, ChangesOnlyWhatTheSurfaceAndTheDisplayAllow) {
         expected[each.surface - 1] = each.expected;
         const std::string script = each.script + std::string("\ntype E");
         const auto dialogue = [&](Frame& frame) {
-            SURFMODE(frame, each.display, layered_project("P", {"GRADE"}), modes, 1);
+            SURFMODE(frame, each.display, ModesFor::section_editor, layered_project("P", {"GRADE"}), modes, 1);
         };
         EXPECT_EQ(work.run_dialogue(dialogue, script).next, "RETURNED");
         EXPECT_EQ(modes, expected) << each.script;
@@ -74,7 +74,7 @@ TEST(ModesDialogue, TheTemplateEditorIsNotOfferedActualSurfaces) {
     std::vector<MODEREC> modes(3);
     const auto dialogue = [&](Frame& frame) {
         Canvas canvas(frame, template_editor_layout);
-        SURFMODE(canvas, ModesFor::template_editor, project, modes, 1);
+        SURFMODE(frame, canvas.display(), ModesFor::template_editor, project, modes, 1);
     };
     const Outcome outcome = work.run_dialogue(dialogue, "key RIGHT RIGHT\ntype V\nscreen box\ntype E");
     EXPECT_FALSE(modes[1].visible);
