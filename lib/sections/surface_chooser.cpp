@@ -108,7 +108,6 @@ int surface_after_key(const Project& project, int surface, Key key) {
 }
 
 std::optional<int> SURFPICK(Frame& frame, const Project& project, const ChooserPrompt& prompt) {
-    CAPLOCK(frame.machine, true);
     frame.say(prompt_row, prompt.column, prompt.text);
     Chooser chooser(frame, project, columns_of_set(project));
     if (chooser.wait_for_command({keys::enter, 'E'}) == 'E') return std::nullopt;
@@ -130,7 +129,6 @@ std::vector<SurfaceColumn> material_column(const Project& project) {
 
 std::optional<std::vector<int>> mark_surfaces(Frame& frame, const Project& project,
                                               const std::vector<SurfaceColumn>& columns, const MarkingRules& rules) {
-    CAPLOCK(frame.machine, true);
     Chooser chooser(frame, project, columns);
     std::set<int> marked;
     for (;;) {
@@ -147,7 +145,6 @@ std::optional<std::vector<int>> mark_surfaces(Frame& frame, const Project& proje
 }
 
 std::optional<SectionSet> ALIGNPICK(Frame& frame, std::string_view ending) {
-    CAPLOCK(frame.machine, true);
     frame.say(12, 26, "SURVEY ALIGNMENT CROSS-SECTIONS");
     frame.say(13, 31, "(ORIGINAL)");
     frame.say(15, 26, "DESIGN ALIGNMENT CROSS-SECTIONS");

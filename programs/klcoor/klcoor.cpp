@@ -177,7 +177,6 @@ void process_design(Frame& frame, Project& project) {
 }
 
 void work(Frame& frame) {
-    CAPLOCK(frame.machine, true);
     frame.TITLEBLK();
     const bool end_areas_only = frame.files.exists(KLSEC);
     frame.TITLEBOX(end_areas_only ? "PROCESS ENDAREAS" : "PROCESS DESIGN ELEMENTS");

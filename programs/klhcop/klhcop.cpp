@@ -39,7 +39,6 @@ void show_menu(Frame& frame, const Marks& marks, int cursor) {
 
 /// Lets the user mark listings. Leaving by "E" marks none.
 Marks HCOPMENU(Frame& frame) {
-    CAPLOCK(frame.machine, true);
     frame.TITLEBLK();
     frame.TITLEBOX("PRINT DESIGN DATA");
     frame.say(24, 10, "USE SPACEBAR TO MARK THE DATA YOU WISH TO PRINT.... PRESS ENTER");

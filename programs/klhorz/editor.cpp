@@ -41,7 +41,6 @@ Editor::Editor(Frame& frame, AlignmentEdit edit)
 }
 
 void Editor::run() {
-    CAPLOCK(frame_.machine, true);
     while (true) {
         table_.show(edit_.is_design() ? "DESIGN ALIGNMENT" : "SURVEY ALIGNMENT");
         MENUBAR(frame_, commands());

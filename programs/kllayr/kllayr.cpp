@@ -27,7 +27,6 @@ void save(Frame& frame, const Project& project, const Libraries& libraries) {
 }
 
 void work(Frame& frame) {
-    CAPLOCK(frame.machine, true);
     if (frame.state.FUNCODE == change_MNOP_function) return change_MNOP(frame);
 
     if (!frame.files.exists(project_code(SectionSet::design))) NEWPROJ(frame);

@@ -18,7 +18,6 @@ std::optional<Report> open_report(Frame& frame, Output output) {
 
 void work(Frame& frame) {
     const auto output = static_cast<Output>(frame.state.FUNCODE);
-    CAPLOCK(frame.machine, true);
     frame.TITLEBLK();
     Job job = choose_what_to_measure(frame);
     std::optional<Report> report = open_report(frame, output);

@@ -152,7 +152,6 @@ private:
 }  // namespace
 
 void TEMPLIB(Frame& frame, Library& library) {
-    CAPLOCK(frame.machine, true);
     LibraryScreen(frame, library).run();
 }
 

@@ -51,7 +51,6 @@ bool serve_menu(Frame& frame) {
 }
 
 void work(Frame& frame) {
-    CAPLOCK(frame.machine, true);
     int& FUNCODE = frame.state.FUNCODE;
     if (frame.state.RUNMODE == 0) FUNCODE = 0;
     const bool design_set_loaded =
