@@ -151,8 +151,6 @@ private:
 
 }  // namespace
 
-void TEMPLIB(Frame& frame, Library& library) {
-    LibraryScreen(frame, library).run();
-}
+void TEMPLIB(Frame& frame, Library& library) { LibraryScreen(frame, library).run(); }
 
 }  // namespace vorentis::kltemp
