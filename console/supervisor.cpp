@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -31,16 +31,22 @@ std::vector<char*> program_environment() {
     return variables;
 }
 
-[[noreturn]] void become_program(const std::string& executable, int block, int socket, char** environment) {
-    // The console passes a hang-up on through the socket, at a point where the program can unwind.
-    for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+pid_t start_program(std::string executable, const Descriptor& block, const Descriptor& socket) {
     // Either may hold the number that the other is to get, so both move out of the way first.
-    const int block_copy = fcntl(block, F_DUPFD_CLOEXEC, 10);
-    const int socket_copy = fcntl(socket, F_DUPFD_CLOEXEC, 10);
-    dup2(block_copy, wire::block_descriptor);
-    dup2(socket_copy, wire::socket_descriptor);
-    execle(executable.c_str(), executable.c_str(), nullptr, environment);
-    _exit(127);
+    const Descriptor block_copy(fcntl(block.number(), F_DUPFD_CLOEXEC, 10));
+    const Descriptor socket_copy(fcntl(socket.number(), F_DUPFD_CLOEXEC, 10));
+    posix_spawn_file_actions_t inherited;
+    posix_spawn_file_actions_init(&inherited);
+    posix_spawn_file_actions_adddup2(&inherited, block_copy.number(), wire::block_descriptor);
+    posix_spawn_file_actions_adddup2(&inherited, socket_copy.number(), wire::socket_descriptor);
+
+    pid_t process = 0;
+    std::array<char*, 2> arguments{executable.data(), nullptr};
+    const int error =
+        posix_spawn(&process, executable.c_str(), &inherited, nullptr, arguments.data(), program_environment().data());
+    posix_spawn_file_actions_destroy(&inherited);
+    if (error != 0) throw Failure("cannot start " + executable + ": " + std::strerror(error));
+    return process;
 }
 
 /// The process in which a program runs, and after it every program that it chains.
@@ -50,11 +56,7 @@ public:
         std::array<int, 2> ends{};
         if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) throw host_error();
         socket_ = Descriptor(ends[0]);
-        const Descriptor far_end(ends[1]);
-        auto environment = program_environment();
-        process_ = fork();
-        if (process_ < 0) throw host_error();
-        if (process_ == 0) become_program(executable, memory.file().number(), ends[1], environment.data());
+        process_ = start_program(executable, memory.file(), Descriptor(ends[1]));
     }
 
     /// Hangs up on a program that is still running, and gives it the time to clean up.
@@ -130,7 +132,8 @@ std::string hand_crash_over(SharedBlock& block) {
 
 SharedMemory::SharedMemory() : file_(memfd_create("vorentis", MFD_CLOEXEC)) {
     if (!file_ || ftruncate(file_.number(), sizeof(SharedBlock)) != 0) throw host_error();
-    void* memory = mmap(nullptr, sizeof(SharedBlock), PROT_READ | PROT_WRITE, MAP_SHARED, file_.number(), 0);
+    void* memory =
+        mmap(nullptr, sizeof(SharedBlock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file_.number(), 0);
     if (memory == MAP_FAILED) throw host_error();
     block_ = new (memory) SharedBlock;
 }
