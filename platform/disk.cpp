@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 
 #include "platform/text_reader.h"
 
@@ -33,6 +34,12 @@ void require_replaceable(const std::string& host_path) {
 /// Waits until the file is on the disk, so that a power cut cannot leave an empty file under a good name.
 void make_durable(const Descriptor& file) {
     if (fdatasync(file.number()) != 0 && errno != EINVAL) throw host_error();
+}
+
+/// The same for the names in a folder. Without it, a power cut can undo renames and deletions in any order.
+void make_names_durable(const std::string& folder) {
+    const Descriptor names = Descriptor::open(folder, O_RDONLY | O_DIRECTORY);
+    if (fsync(names.number()) != 0 && errno != EINVAL) throw host_error();
 }
 
 }  // namespace
@@ -135,16 +142,23 @@ std::string Disk::journal_path() const { return drives_.root() + "/.journal"; }
 void Disk::finish_committed_change() {
     if (journal_checked_) return;
     if (host_exists(journal_path())) {
+        make_names_durable(drives_.root());
+        std::set<std::string> folders;
         TextReader journal(Descriptor::open(journal_path(), O_RDONLY).read_all());
         while (journal.has_value()) {
             const std::string line = journal.line();
             require(line.size() > 3, Fault::path_access);
+            const std::string host_path = drives_.root() + line.substr(1);
             // With the drive unplugged, a change that is still to be made would look like one already made.
-            require(host_exists(drives_.root() + line.substr(1, 2)), Fault::disk_not_ready);
-            carry_out(static_cast<Change>(line[0]), drives_.root() + line.substr(1));
+            require(host_exists(folder_of(host_path)), Fault::disk_not_ready);
+            carry_out(static_cast<Change>(line[0]), host_path);
+            folders.insert(folder_of(host_path));
         }
+        for (const std::string& folder : folders) make_names_durable(folder);
         announce_change();
         if (unlink(journal_path().c_str()) != 0) throw host_error();
+        // A journal that came back would commit the next transaction's unfinished files.
+        make_names_durable(drives_.root());
     }
     journal_checked_ = true;
 }
@@ -176,7 +190,10 @@ void Transaction::copy(std::string_view from, std::string_view to) { write(to, d
 void Transaction::remove(std::string_view pattern) {
     disk_.finish_committed_change();
     for (const std::string& path : disk_.drives_.matching(pattern)) {
-        changes_[disk_.locate(path)] = Disk::Change::remove;
+        const std::string host_path = disk_.locate(path);
+        // Found only after the commit, this would leave a journal that no program could complete.
+        if (access(folder_of(host_path).c_str(), W_OK) != 0) throw host_error();
+        changes_[host_path] = Disk::Change::remove;
     }
     // A file that so far exists only in this transaction goes too.
     if (pattern.find_first_of("?*") != std::string_view::npos || changes_.empty()) return;
@@ -201,9 +218,11 @@ RecordFile Transaction::update_records(std::string_view path, int record_length)
 
 void Transaction::commit() {
     std::string journal;
+    std::set<std::string> folders;
     for (const auto& [host_path, change] : changes_) {
         if (change == Disk::Change::replace) {
             make_durable(Descriptor::open(prepared_path(host_path), O_RDWR));
+            folders.insert(folder_of(host_path));
         } else {
             unlink(prepared_path(host_path).c_str());
         }
@@ -212,6 +231,7 @@ void Transaction::commit() {
 
     if (changes_.size() > 1) {
         disk_.finish_committed_change();
+        for (const std::string& folder : folders) make_names_durable(folder);
         disk_.replace(disk_.journal_path(), journal);
         changes_.clear();
         disk_.forget_journal();

@@ -71,6 +71,24 @@ TEST(Transaction, IsWholeOrAbsentWhicheverChangeFails) {
     EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one!"}}));
 }
 
+TEST(Transaction, AnInterruptedCommitWaitsForItsDiskToComeBack) {
+    Workspace work;
+    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
+    // The disk is pulled out between two renames; the folder on which it was mounted stays.
+    const std::string folder = work.root + "/C/DATA";
+    work.disk.before_change = [&] {
+        if (read_host_file(folder + "/KLRE1ABC.DAT") != "two") return;
+        std::filesystem::rename(folder, work.root + "/unplugged");
+        throw Error(Fault::device_io);
+    };
+    EXPECT_EQ(work.run({1, swap_and_delete}).next, "KLEROR");
+    work.disk.before_change = nullptr;
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
+
+    std::filesystem::rename(work.root + "/unplugged", folder);
+    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one!"}}));
+}
+
 TEST(Printer, AppendsOrIsNotReady) {
     Workspace work;
     Printer(work.drives).send("one\f");
