@@ -19,6 +19,8 @@ namespace vorentis::klcoor {
 namespace {
 
 constexpr int message_row = 15;
+/// The `FUNCODE` with which KLROFW was started, and which it hands on.
+constexpr int process_design_elements = 3;
 
 std::vector<Polyline> read_class(SectionReader& reader, const Project& project, const XSECROW& section,
                                  SurfaceClass kind) {
@@ -176,9 +178,8 @@ void process_design(Frame& frame, Project& project) {
     if (!run.failures().empty()) ERRLIST(frame, run.failures());
 }
 
-void work(Frame& frame) {
+void process(Frame& frame, bool end_areas_only) {
     frame.TITLEBLK();
-    const bool end_areas_only = frame.files.exists(KLSEC);
     frame.TITLEBOX(end_areas_only ? "PROCESS ENDAREAS" : "PROCESS DESIGN ELEMENTS");
     frame.say(message_row, end_areas_only ? 34 : 33, end_areas_only ? "PLEASE WAIT..." : "READING FILES...");
 
@@ -190,6 +191,14 @@ void work(Frame& frame) {
     } else {
         process_design(frame, project);
     }
+}
+
+void work(Frame& frame) {
+    const bool end_areas_asked_for = frame.files.exists(KLSEC);
+    // A request that an interrupted edit has left behind must not pass for the design run that the user chose.
+    const bool design_chosen = frame.state.FUNCODE == process_design_elements && !frame.state.host_run();
+    if (end_areas_asked_for) process(frame, true);
+    if (design_chosen || !end_areas_asked_for) process(frame, false);
 }
 
 }  // namespace

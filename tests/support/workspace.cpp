@@ -28,7 +28,11 @@ public:
     TestConsole(const std::string& script, SharedBlock& block, Outcome& outcome)
         : Script(script, block), outcome_(outcome) {}
 
+    /// Asked at each wait, look and pause; once closed, the window stays closed.
+    std::function<bool()> window_closes;
+
     Key wait_for_key() override {
+        hang_up_if_closed();
         try {
             return Script::wait_for_key();
         } catch (const console::Failure& failure) {
@@ -37,17 +41,33 @@ public:
         }
     }
 
+    std::optional<Key> look_for_key() override {
+        hang_up_if_closed();
+        return Script::look_for_key();
+    }
+
+    void pause(std::chrono::milliseconds time) override {
+        hang_up_if_closed();
+        Script::pause(time);
+    }
+
     void tone(int hertz, std::chrono::milliseconds) override { outcome_.tones.push_back(hertz); }
     bool open_shell(const std::string&) override { return false; }
     TimeOfDay now() override { return {2025, 3, 14, 9, 26, 53, 0}; }
 
     /// No later program will wait for a key, so closing `expect` and `screen` lines see the last screen.
     void finish() override {
+        if (closed_) return;
         run_to_next_key();
         Script::finish();
     }
 
 private:
+    void hang_up_if_closed() {
+        closed_ = closed_ || (window_closes && window_closes());
+        if (closed_) throw HangUp{};
+    }
+
     void save(const std::string& name, const std::string& contents) override {
         if (name.find('/') == std::string::npos) {
             outcome_.screens[name] = contents;
@@ -57,6 +77,7 @@ private:
     }
 
     Outcome& outcome_;
+    bool closed_ = false;
 };
 
 std::string differing_names(const FileContents& one, const FileContents& other) {
@@ -113,6 +134,7 @@ Outcome Workspace::run_dialogue(const std::function<void(Frame&)>& dialogue, con
 Outcome Workspace::run_unframed(const std::function<void(Machine&)>& body, const std::string& script) {
     Outcome outcome{.next = "RETURNED"};
     TestConsole console(script, *block, outcome);
+    console.window_closes = window_closes;
     block->store_state(state);
     Machine machine(*block, console);
     machine.disk.before_change = disk.before_change;

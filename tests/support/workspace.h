@@ -76,6 +76,8 @@ public:
     /// The test's own view of the disk. Its `before_change` is also that of every program run in-process.
     Disk disk;
     DataFiles files;
+    /// Asked at each wait, look and pause of a program run in-process. After a yes, the rest of the script is moot.
+    std::function<bool()> window_closes;
 };
 
 /// One row (1 to 25) of a saved screen.
