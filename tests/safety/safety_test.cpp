@@ -59,6 +59,23 @@ const std::string flatter_curve = "YvC,vvv1500,200,200,EE_";
 void empty_project(Workspace& work) { work.restore({}); }
 void move_the_road(Workspace& work) { work.run(KLHORZ, pressing(flatter_curve)); }
 
+void copy_a_template(Workspace& work) { work.run(KLTEMP, pressing("CCvC3,MIXED,E")); }
+void mark_control_sections(Workspace& work) { work.run(KLFDAT, pressing("CvvCE")); }
+
+/// The libraries lie with the programs, so the project moves there to have them compared with it.
+void keep_data_with_programs(Workspace& work) {
+    FileContents files = work.data_files();
+    work.state.DATADIR = R"(C:\OZWL\)";
+    files.merge(work.data_files());
+    work.restore(files);
+}
+
+void survey_one_section(Workspace& work) {
+    const std::string survey = work.disk.read(R"(C:\DATA\GROUND.TXT)");
+    work.restore({{"GROUND.TXT", survey.substr(0, survey.find('\n') + 1)}});
+    work.run(KLLAYR, pressing("40,E"));
+}
+
 const std::vector<Step> steps{
     {"NewProject", &KLLAYR, 1, "40,E", Breaks::both, empty_project},
     {"NewMaterial", &KLLAYR, 1, "vvAvAGRANITE,20,N,A,*E", Breaks::window_only},
@@ -69,15 +86,21 @@ const std::vector<Step> steps{
     {"ProcessAlignment", &KLDTMP, 1, "500,P", Breaks::window_only, move_the_road},
     {"EditSection", &KLFDAT, 1, "v,v,,819,EE"},
     {"DeleteSection", &KLFDAT, 1, "vDDYE"},
+    {"Generate", &KLFDAT, 1, "GYE", Breaks::window_only, mark_control_sections},
     {"Import", &KLTRAN, 0, "v,ROCK.TXT,v,vvv,TE", Breaks::window_only},
+    {"FirstImport", &KLTRAN, 0, "v,GROUND.TXT,,vvv,TE", Breaks::both, survey_one_section},
+    {"FormatLibrary", &KLTRAN, 0, ",AMINE,SSSSOOOOLLLL*EE", Breaks::both, keep_data_with_programs},
     {"Export", &KLTRAN, 0, "vv,OUT.TXT,,vvv,E"},
     {"EditTemplate", &KLTEMP, 1, ",>,13,,,EYE"},
     {"CopyTemplate", &KLTEMP, 1, "CCvC3,MIXED,E"},
     {"RenameTemplate", &KLTEMP, 1, "RNARROW,E"},
+    {"DeleteTemplate", &KLTEMP, 1, "vvDDYE", Breaks::both, copy_a_template},
+    {"Labels", &KLTEMP, 1, "T,KERB,EE", Breaks::both, keep_data_with_programs},
     {"TemplateLocations", &KLTLOC, 1, "vDDYE"},
     {"Profile", &KLCURV, 1, ",,v,,837,,E"},
     {"Ditches", &KLDTCH, 1, ",,826,E"},
     {"RightOfWay", &KLROFW, 1, ",,75,,E"},
+    {"RightOfWayLines", &KLROFW, 2, "", Breaks::both, [](Workspace& work) { work.put("COW", ""); }},
     {"RightOfWayOffsets", &KLROFW, 3, "", Breaks::both, [](Workspace& work) { work.put("DOW", ""); }},
     {"Design", &KLCOOR, 3, "1000,1100,", Breaks::both,
      [](Workspace& work) { work.run(KLCURV, pressing(",,,,813,E")); }},
@@ -85,7 +108,7 @@ const std::vector<Step> steps{
     {"MassDiagram", &KLQUAN, 4, whole_road},
     {"SectionListing", &KLPRNT, -1, ",1000,1500,N"},
     {"ViewerModes", &KLSPLT, 1, "MVEE"},
-    {"PlotSettings", &KLPLT3, 1, "1000,1500,E"},
+    {"Plot", &KLPLT3, 1, "1000,1050,BB"},
     {"Sheets", &KLPLT2, 1, "1000,2000,,,,15,10,,16,,,3,B"},
     {"PlanAndProfile", &KLDXFP, 1, ""},
 };

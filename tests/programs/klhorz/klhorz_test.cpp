@@ -295,7 +295,7 @@ TEST_F(Klhorz, RandomKeysNeitherFailNorSaveWhatCannotBeOpened) {
         fields({"99999"}), fields({"180D"}), fields({"20D"}), fields({"AL"})};
     enter_dogleg();
     std::mt19937 random(7);
-    for (int session = 0; session < 60; ++session) {
+    for (int round = 0; round < 60; ++round) {
         std::string script;
         for (int move = 0; move < 150; ++move) script += moves[random() % moves.size()] + "\n";
         try {

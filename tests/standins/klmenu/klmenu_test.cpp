@@ -65,6 +65,13 @@ TEST(KLMENU, HandsEachProgramItsFunction) {
     EXPECT_EQ(work.state.PLOTTERID, 33700);
 }
 
+TEST(KLMENU, ReportsAFailingDiskItself) {
+    Workspace work;
+    work.disk.before_change = [] { throw Error(Fault::disk_full); };
+    const Outcome outcome = work.run_unframed(KLMENU, "type 3C\nexpect ERROR NUMBER 61\nexpect MAIN MENU");
+    EXPECT_EQ(outcome.next, "WAITING");
+}
+
 TEST(KLMENU, SaysWhenAProgramIsNotThere) {
     Workspace work;
     work.disk.remove("KLTEMP.EXE");
