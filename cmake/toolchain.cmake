@@ -14,7 +14,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # GCC 12 sees overlapping copies in ordinary string concatenation, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+# A newer compiler's new warning must not stop someone who only wants to run the system.
+add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${VORENTIS_TESTS}>:-Werror> -Wno-missing-field-initializers -Wno-restrict)
 # A wrong index stops the program with error 51 instead of turning into a wrong volume.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 include_directories(${PROJECT_SOURCE_DIR})
