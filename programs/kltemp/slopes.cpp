@@ -37,14 +37,28 @@ double angle_from_run(double run_per_rise, Detail detail) {
 
 double angle_from_percent(double percent) { return std::atan(percent / 100); }
 
-void sort_by_depth(SlopeTable& slopes) { std::ranges::stable_sort(slopes, {}, &SIDESLOPE::max_depth); }
+int sort_by_depth(SlopeTable& slopes, int followed) {
+    // Each slope is exchanged with every later, shallower one. Slopes of equal depth can change places this way, and
+    // the design takes the first slope that covers the cut, so this order, not a stable one, is the stored design.
+    const auto count = static_cast<int>(slopes.size());
+    for (int first = 0; first + 1 < count; ++first) {
+        for (int later = first + 1; later < count; ++later) {
+            if (slopes[first].max_depth <= slopes[later].max_depth) continue;
+            std::swap(slopes[first], slopes[later]);
+            if (followed == first) {
+                followed = later;
+            } else if (followed == later) {
+                followed = first;
+            }
+        }
+    }
+    return followed;
+}
 
 int add_slope(SlopeTable& slopes, SIDESLOPE slope) {
     if (slopes.size() == 1) slopes.front().max_depth = unlimited_depth;
-    const auto deeper = std::ranges::upper_bound(slopes, slope.max_depth, {}, &SIDESLOPE::max_depth);
-    const int index = static_cast<int>(deeper - slopes.begin());
-    slopes.insert(deeper, slope);
-    return index;
+    slopes.push_back(slope);
+    return sort_by_depth(slopes, static_cast<int>(slopes.size()) - 1);
 }
 
 int special_slope_count(const TEMPLATE& design, Detail detail, Side side) {

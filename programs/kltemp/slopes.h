@@ -27,8 +27,10 @@ SlopeForms forms_between(const TMPLPOINT& from, const TMPLPOINT& to, Side side);
 double angle_from_run(double run_per_rise, Detail detail);
 double angle_from_percent(double percent);
 
-void sort_by_depth(SlopeTable& slopes);
-/// Adds a depth-controlled slope, and returns its index. A single slope becomes the one of unlimited depth.
+/// Puts the slopes in ascending order of maximum depth, and returns where the slope at index `followed` went.
+int sort_by_depth(SlopeTable& slopes, int followed = -1);
+/// Adds a depth-controlled slope at the end and sorts the table, and returns the new slope's index. A single slope
+/// becomes the one of unlimited depth.
 int add_slope(SlopeTable& slopes, SIDESLOPE slope);
 
 struct Segment {
