@@ -1,6 +1,7 @@
 #include "programs/klfdat/pinning.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lib/sections/geometry.h"
 
@@ -31,7 +32,10 @@ std::optional<Shot> pinned_by_slope(SectionPoint end_shot, Outward outward, doub
         const SectionPoint& from = walk[next - 1];
         const SectionPoint& to = walk[next];
         const auto crossing = SEGCROSS(end_shot, along, from, to, TOL);
-        if (!crossing || (crossing->offset - end_shot.offset) * direction <= 0) continue;
+        // An end shot that already lies on the target crosses it at the shot itself, a hair outward once stored.
+        const bool at_end_shot = crossing && std::abs(crossing->offset - end_shot.offset) <= TOL &&
+                                 std::abs(crossing->elevation - end_shot.elevation) <= TOL;
+        if (!crossing || at_end_shot || (crossing->offset - end_shot.offset) * direction <= 0) continue;
         // The elevation counts too: the line passes over or under a vertical face at the face's own offset.
         const auto between = [&](double value, double one, double other) {
             return value > std::min(one, other) - TOL && value < std::max(one, other) + TOL;

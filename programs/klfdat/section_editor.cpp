@@ -135,7 +135,6 @@ void SectionEditor::switch_to(int surface) {
 }
 
 void SectionEditor::add_shots() {
-    if (section_.count() >= book_.project().MNOP) return;
     const auto last =
         std::find_if(section_.shots.rbegin(), section_.shots.rend(), [](const Shot& shot) { return shot.entered; });
     entry_.add_shots(last == section_.shots.rend() ? 0 : last->instrument_height);

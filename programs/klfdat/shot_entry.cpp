@@ -34,6 +34,8 @@ double ShotEntry::ask_first_height() {
 
 void ShotEntry::add_shots(double instrument_height) {
     for (;;) {
+        // Said before a shot is opened, so that the user never types one that cannot be kept.
+        if (section_.count() >= book_.project().MNOP) return screen_.report_overflow();
         const int last_entered = std::clamp(section_.current, 0, std::max(section_.count() - 1, 0));
         section_.current = section_.count();
         ShotInHand& hand = section_.in_hand.emplace(ShotInHand{{.instrument_height = instrument_height}});

@@ -13,7 +13,8 @@ public:
 
     /// Asks for the instrument height of a new section's first shot; 0 for none.
     double ask_first_height();
-    /// Asks for new shots until the user ends the entry. Each starts with the instrument height of the one before.
+    /// Asks for new shots until the user ends the entry or the surface holds MNOP shots. Each starts with the
+    /// instrument height of the one before.
     void add_shots(double instrument_height);
     void edit_current();
     void pin_current();

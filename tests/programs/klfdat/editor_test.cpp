@@ -78,6 +78,17 @@ TEST_F(SectionEditor, ADesignSurfaceIsPinnedByOffsetOnAnIntervalAndBySlope) {
     EXPECT_EQ(stored(3), "-20/101.33 -10/101 0/100 10/99 20/104 35/96.5");
 }
 
+TEST_F(SectionEditor, AnEndShotThatLiesOnItsTargetIsNotPinnedAgain) {
+    store_survey(work, layered_project("P", {"GRADE"}),
+                 {{1000, {{{-20, 100}, {-10, 101}, {0, 102}, {10, 101}, {20, 100}}}}});
+    const std::string pin_first_shot = "key HOME\ntype P\nkey LEFT ENTER\n" + typing("S-50,");
+    // 102.3 - (-5 - x) / 2 = 101 + (x + 10) / 10 at x = -7; beyond that the line runs under the ground.
+    edit("key CTRL-F1" + typing("-5,102.3,5,102.3,E") + pin_first_shot);
+    EXPECT_EQ(stored(3), "-7/101.3 -5/102.3 5/102.3");
+    edit("key CTRL-F1\n" + pin_first_shot + "expect UNACCEPTABLE SLOPE\n");
+    EXPECT_EQ(stored(3), "-7/101.3 -5/102.3 5/102.3");
+}
+
 TEST_F(SectionEditor, APinBeyondTheWidthOfItsTargetIsRefused) {
     store_survey(work, layered_project("P", {"GRADE"}), {{1000, {ground, {{-10, 90}, {10, 90}}}}});
     edit("key CTRL-F1" + typing("20,P") + "key LEFT DOWN ENTER\nexpect UNACCEPTABLE CENTERLINE OFFSET" +
@@ -91,14 +102,16 @@ TEST_F(SectionEditor, ALayerCannotBePinnedToADesignSurface) {
 }
 
 TEST_F(SectionEditor, NothingIsCutSilentlyAtMNOP) {
-    edit(typing("A41,96,42,96,43,96,44,96,45,96,46,96,47,96,") + overflow + typing("A") + "expect END EDIT\n");
+    // The entry stops at the tenth point, before an eleventh is typed, and so does A.
+    edit(typing("A41,96,42,96,43,96,44,96,45,96,46,96,") + overflow + typing("A") + overflow + "expect END EDIT\n");
     EXPECT_EQ(stored(1), "-40/102 -10/101 0/100 40/96 41/96 42/96 43/96 44/96 45/96 46/96");
 
     edit("key CTRL-F1" + typing("-40,90,-39,90,46,P") + "key LEFT ENTER\ntype I\n" + overflow);
     EXPECT_EQ(stored(3), "-40/90 -39/90");
 
     // Ten shots fit, but not the two points that would bring them to the width of the ground.
-    work.run(KLFDAT, "key F2" + typing(",1,90,2,90,3,90,4,90,5,90,6,90,7,90,8,90,9,90,10,90,EE") + overflow + "type E");
+    work.run(KLFDAT, "key F2" + typing(",1,90,2,90,3,90,4,90,5,90,6,90,7,90,8,90,9,90,10,90,") + overflow + "type E\n" +
+                         overflow + "type E");
     EXPECT_EQ(stored(2), "1/90 2/90 3/90 4/90 5/90 6/90 7/90 8/90 9/90 10/90");
 }
 
