@@ -52,7 +52,7 @@ NEXTREC read_free_records(TextReader& reader) {
     return list;
 }
 
-Project read_contents(TextReader& reader, SectionSet set) {
+Project read_contents(TextReader& reader, SectionSet set, FreeRecords free_records) {
     Project project{set};
     const int sections = reader.integer(0, max_sections);
     project.MNOP = reader.integer(min_MNOP, max_MNOP);
@@ -62,6 +62,7 @@ Project read_contents(TextReader& reader, SectionSet set) {
     for (int surface = 1; surface <= project.NS(); ++surface)
         project.surfaces.push_back(read_surface(reader, project.class_of(surface)));
     for (int index = 0; index < sections; ++index) project.sections.push_back(read_section(reader, project.NS()));
+    if (free_records == FreeRecords::skipped) return project;
     for (int surface = 1; surface <= project.NS(); ++surface) project.free_records.push_back(read_free_records(reader));
     return project;
 }
@@ -99,15 +100,15 @@ std::string free_records_line(const NEXTREC& list) {
 
 std::string project_code(SectionSet set) { return set == SectionSet::survey ? "SDP" : "RDP"; }
 
-Project read_project(const DataFiles& files, SectionSet set) {
+Project read_project(const DataFiles& files, SectionSet set, FreeRecords free_records) {
     TextReader reader = files.open(project_code(set));
-    return read_contents(reader, set);
+    return read_contents(reader, set, free_records);
 }
 
 std::optional<Project> read_project_if_present(const DataFiles& files, SectionSet set) {
     auto reader = files.open_if_present(project_code(set));
     if (!reader) return std::nullopt;
-    return read_contents(*reader, set);
+    return read_contents(*reader, set, FreeRecords::read);
 }
 
 void PROJSAVE(ProjectUpdate& update, const Project& project) {

@@ -93,7 +93,7 @@ private:
 };
 
 void view_sections(Frame& frame) {
-    const Project project = read_project(frame.files, set_for_function(frame.state.FUNCODE));
+    const Project project = read_project(frame.files, set_for_function(frame.state.FUNCODE), FreeRecords::skipped);
     std::vector<MODEREC> modes = read_modes(frame.files, project);
     if (project.sections.empty()) {
         frame.TITLEBLK();

@@ -53,6 +53,19 @@ TEST(Viewer, StepsBothWaysAndSavesTheModesWithTheEntryModesUntouched) {
     EXPECT_EQ(work.block->screen.mode, VideoMode::text);
 }
 
+TEST(Viewer, ShowsTheSectionsOfAProjectWhoseFreeRecordListsAreDamaged) {
+    Workspace work;
+    store_survey(work, layered_project(""), {{100, {{{-40, 102}, {40, 96}}}}});
+    const std::string project = work.get("RDP");
+    const std::string without_last_line = project.substr(0, project.rfind("\r\n", project.size() - 3) + 2);
+    // The viewer never takes a record, so the list of the ground's free records may be cut short or made nonsense.
+    for (const char* damaged_list : {"", "x\r\n", "99 ,2\r\n"}) {
+        work.put("RDP", without_last_line + damaged_list);
+        const Outcome outcome = work.run(KLSPLT, "expect [   100.00]\ntype E");
+        EXPECT_EQ(outcome.next, "KLMENU") << damaged_list;
+    }
+}
+
 TEST(Viewer, SaysSoWhenThereIsNothingToShow) {
     Workspace work;
     store_survey(work, layered_project(""), {});
