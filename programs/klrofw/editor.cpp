@@ -1,5 +1,7 @@
 #include "programs/klrofw/editor.h"
 
+#include <string>
+
 #include "lib/design/element_editor.h"
 #include "lib/design/station_questions.h"
 #include "programs/klrofw/plan.h"
@@ -40,6 +42,19 @@ public:
 
 private:
     RightOfWayLines lines() const { return {header_, sides_[Side::left].records, sides_[Side::right].records}; }
+
+    /// KLCOW counts a side's points in 16 bits. The user hears of it here, while the edit can still be changed.
+    std::string objection() const override {
+        const RightOfWayLines edited = lines();
+        if (edited.empty()) return {};
+        const RightOfWayPlan plan = ROWCOORD(edited, site_.alignment, frame.state.in_feet());
+        for (const Side side : {Side::left, Side::right}) {
+            if (std::ssize(side == Side::left ? plan.left : plan.right) <= max_plan_points) continue;
+            return std::string(side == Side::left ? "LEFT" : "RIGHT") + " LINE HAS MORE THAN " +
+                   std::to_string(max_plan_points) + " POINTS -- FOLLOW FEWER CURVES";
+        }
+        return {};
+    }
     StationedList<ROWPIREC>& pis() { return sides_[side_]; }
 
     /// A stretch of line runs from this PI to the next. Whether it follows the curves is kept with the next.

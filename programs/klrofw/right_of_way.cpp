@@ -5,8 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/error.h"
-
 namespace vorentis::klrofw {
 namespace {
 
@@ -21,7 +19,6 @@ std::vector<double> stations_along_curves(const ElementTable& elements, double f
         if (curve_start > from) stations.push_back(curve_start);
         const double start = std::max(curve_start, from);
         for (int steps = 1; start + steps * step <= to; ++steps) {
-            require(steps <= max_plan_points, Fault::overflow);
             stations.push_back(std::min(start + steps * step, curve_end));
             if (stations.back() == curve_end) break;
         }
@@ -46,7 +43,6 @@ std::vector<COWREC> line_points(const std::vector<ROWPIREC>& pis, Side side, con
             const PlanPoint point = STAPOS(elements, station).at_offset(outward(side) * pi.offset);
             points.push_back({point.east, point.north, true});
         }
-        require(points.size() <= max_plan_points, Fault::overflow);
     }
     return points;
 }

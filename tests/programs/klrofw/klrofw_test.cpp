@@ -76,6 +76,24 @@ TEST_F(RightOfWay, FollowCurvesFlagsStayWithTheirSegments) {
     for (const auto& [script, expected] : cases) EXPECT_EQ(edited(script), expected) << script;
 }
 
+TEST_F(RightOfWay, LinesWithMorePointsThanTheFileCanCountAreDrawnButNotStored) {
+    ProjectUpdate update(files);
+    // A curve of 157,080 feet from station 100,000: a line along it has a point every 10 feet.
+    write_alignment(update, KLSAG, road_through({{0, 0}, {0, 200000}, {200000, 200000}}, 100000));
+    update.commit();
+    // Each pass from 0 to 300,000 has 15,710 points, one at each end of the curve and one at its own end.
+    const std::string pass = "0,30,1\r\n300000,30,1\r\n";
+    put("ROW", "6,0,2,0,1\r\n0,30,0\r\n300000,30,1\r\n" + pass + pass);
+
+    const Outcome outcome = run_for(1,
+                                    "type G\nexpect ND GRAPHIC\ntype E\ntype E\n"
+                                    "expect LEFT LINE HAS MORE THAN 32767 POINTS -- FOLLOW FEWER CURVES\n"
+                                    "type D\nkey END\ntype DY\ntype E");
+    EXPECT_EQ(outcome.next, "KLMENU");
+    EXPECT_EQ(get("ROW"), "5,0,2,0,1\r\n0,30,0\r\n300000,30,1\r\n" + pass + "0,30,1\r\n");
+    EXPECT_EQ(read_right_of_way_plan(files)->left.size(), 3 + 2 * 15710U);
+}
+
 TEST_F(RightOfWay, MovesWithItsAlignmentAndIsProcessedAcrossEquations) {
     put("ROW", "2,0,2,1.5,2\r\n0,30,0\r\n1000,130,0\r\n");
     put_road(KLSAG, {-5, 0});
