@@ -77,10 +77,10 @@ std::string TextReader::text() {
 
 std::string TextReader::line() {
     require(!at_end(), Fault::input_past_end);
-    const std::size_t end = std::min(contents_.find('\n', position_), contents_.size());
+    // Files come from DOS, from Unix and from old Macintoshes: CR LF, LF and CR all end a line.
+    const std::size_t end = std::min(contents_.find_first_of("\r\n", position_), contents_.size());
     std::string text = contents_.substr(position_, end - position_);
-    if (text.ends_with('\r')) text.pop_back();
-    position_ = end + 1;
+    position_ = contents_.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     return text;
 }
 

@@ -5,7 +5,7 @@
 
 namespace vorentis {
 
-/// Reads the contents of a text file value by value, or line by line. Lines end in CR LF or LF, and an
+/// Reads the contents of a text file value by value, or line by line. Lines end in CR LF, LF or CR, and an
 /// end-of-file character (code 26) ends the text. Reading past the end is error 62; something else where
 /// a number is wanted is error 5, so that a damaged file never yields a made-up zero.
 class TextReader {

@@ -16,10 +16,24 @@ namespace {
 
 constexpr std::size_t name_width = 16;
 
+/// Takes the next line, which CR LF, LF or CR ends, whichever computer wrote the file. False at the end.
+bool next_line(std::istream& file, std::string& line) {
+    line.clear();
+    for (int character = file.get(); character != std::char_traits<char>::eof(); character = file.get()) {
+        if (character == '\n') return true;
+        if (character == '\r') {
+            if (file.peek() == '\n') file.get();
+            return true;
+        }
+        line += static_cast<char>(character);
+    }
+    return !line.empty();
+}
+
 std::string read_name(std::istream& file) {
     std::string line;
-    if (!std::getline(file, line)) throw Stop{Status::bad_control_file};
-    return trimmed(line.substr(0, std::min(line.find('\r'), name_width)));
+    if (!next_line(file, line)) throw Stop{Status::bad_control_file};
+    return trimmed(line.substr(0, name_width));
 }
 
 /// Gives a name, up to its first blank, an extension.
@@ -73,7 +87,7 @@ ENGCTL read_control(std::istream& file) { return {ADDEXT(read_name(file), ".C1")
 
 PROTAB PROFIN2(std::istream& file) {
     PROTAB sections;
-    for (std::string line; sections.size() < max_section_lines && std::getline(file, line);) {
+    for (std::string line; sections.size() < max_section_lines && next_line(file, line);) {
         TextReader reader(line);
         if (!reader.has_value()) continue;
         try {

@@ -41,15 +41,16 @@ InputLines::InputLines(std::string_view contents) : rest_(contents.substr(0, con
 
 bool InputLines::next() {
     while (!rest_.empty()) {
-        line_ = rest_.substr(0, rest_.find('\n'));
-        rest_.remove_prefix(std::min(line_.size() + 1, rest_.size()));
+        // CR LF, LF and CR all end a line, whichever computer wrote the file.
+        const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+        line_ = rest_.substr(0, end);
+        rest_.remove_prefix(rest_.substr(end, 2) == "\r\n" ? end + 2 : std::min(end + 1, rest_.size()));
         ++lines_passed_;
-        while (!line_.empty() && (is_blank(line_.back()) || line_.back() == '\r')) line_.remove_suffix(1);
+        while (!line_.empty() && is_blank(line_.back())) line_.remove_suffix(1);
         if (line_.empty()) continue;
 
         number_ = lines_passed_;
-        if (line_.find('\0') != std::string_view::npos || line_.find('\r') != std::string_view::npos)
-            refuse("THIS IS NOT A TEXT FILE");
+        if (line_.find('\0') != std::string_view::npos) refuse("THIS IS NOT A TEXT FILE");
         return true;
     }
     return false;

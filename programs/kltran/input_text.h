@@ -15,7 +15,7 @@ std::string_view without_padding(std::string_view text);
 /// The number that is the whole of a text, apart from blanks around it.
 std::optional<double> whole_text_number(std::string_view text);
 
-/// The lines that are not blank, less their trailing blanks. They end in LF or CR LF, and the file at code 26.
+/// The lines that are not blank, less their trailing blanks. They end in CR LF, LF or CR, and the file at code 26.
 class InputLines {
 public:
     explicit InputLines(std::string_view contents);

@@ -74,6 +74,15 @@ TEST(TextReader, ReadsValuesHoweverTheyAreSeparated) {
     EXPECT_EQ(error_of([&] { reader.number(); }), 62);
 }
 
+TEST(TextReader, TakesCrLfAndCrAsLineEnds) {
+    TextReader reader("AB\rCD\r\nEF\n\r1,\"X\"\r2\r");
+    for (const char* line : {"AB", "CD", "EF", ""}) EXPECT_EQ(reader.line(), line);
+    EXPECT_EQ(reader.integer(), 1);
+    EXPECT_EQ(reader.text(), "X");
+    EXPECT_EQ(reader.line(), "2");
+    EXPECT_TRUE(reader.at_end());
+}
+
 TEST(TextReader, NeverMakesUpANumber) {
     for (const auto& [contents, error] :
          {std::pair{"ROCK", 5}, {"12X", 5}, {",3", 5}, {"40000", 6}, {"1E999", 6}, {"11", 9}, {" \r\n", 62}}) {

@@ -151,6 +151,20 @@ TEST(Engine, ReportsEachStatus) {
               " 6 >>>  PROFILE NR.    2 HAS MORE THAN 5000POINTS\r\n");
 }
 
+TEST(Engine, ReadsItsFilesWhateverEndsTheirLines) {
+    const std::string map = grid_map(3, 3, on_plane);
+    EngineRun dos_lines(map, {{1, 2, 30, 4}, {5, 6, 7, 38}});
+    const std::string expected = dos_lines.run();
+    ASSERT_EQ(dos_lines.sections().size(), 2);
+    for (const std::string end : {"\n", "\r"}) {
+        EngineRun engine(map, {});
+        engine.workspace.disk.write(EngineRun::control_file, "site" + end + "KLZHVIN" + end + "KLZHVOUT" + end);
+        engine.workspace.disk.write("KLZHVIN", "50001 80002 50030 80004" + end + "50005 80006 50007 80038" + end);
+        EXPECT_EQ(engine.run(), expected);
+        EXPECT_EQ(engine.sections().size(), 2);
+    }
+}
+
 TEST(Engine, ADamagedMapLeavesTheStatusWithoutACount) {
     const std::string map = grid_map(2, 2, on_plane);
     const auto with_byte = [&](std::size_t offset, char value) {

@@ -23,6 +23,7 @@ TEST(Readers, HandWrittenFilesPinTheColumns) {
         {{"TENNESSEE D.O.T.", "SSSSSSOOOOOLLLLL"}, "125000 -125 1123\n125000    0 1130\n", elevations},
         {{"ILLINOIS D.O.T.", "SSSSS OOOO LLLL OOOO LLLL"}, "1250. -125 1123    0 1130\n", elevations},
         {commas, "12+50,-12.5,112.3\n\n1250.00,0,113\n", elevations},
+        {commas, "12+50,-12.5,112.3\r\r1250.00,0,113\r", elevations},
         {blanks, "   1250  -12.5  112.3\n1250 0 113\n", elevations},
         {{"", "DDDDDD,OOOOO,III,RRR"}, "N1250,-12.5,115,2.7\nEDGE,0,115,2\n", rods},
         {{"LIETZ DATA TRANSFER", "08NNNNEEEELLLDDDDD"},
@@ -54,6 +55,7 @@ TEST(Readers, ABadFileIsRefusedAtItsLine) {
     const std::vector<std::tuple<Format, std::string, std::string>> cases{
         {commas, "", "NO CROSS-SECTIONS"},
         {commas, "100,1,5\n100,2", "LINE 2: THE ELEVATION IS MISSING"},
+        {commas, "100,1,5\r\r\n100,2\r", "LINE 3: THE ELEVATION IS MISSING"},
         {commas, "STATION,OFFSET,ELEV", "LINE 1: THE STATION CANNOT BE READ"},
         {commas, "100,-12.3456,5", "LINE 1: A VALUE IS WIDER"},
         {commas, std::string("\nMZ\0\0", 5), "LINE 2: THIS IS NOT A TEXT FILE"},
