@@ -21,6 +21,8 @@ TextReader::TextReader(std::string contents) : contents_(std::move(contents)) {
 
 bool TextReader::has_value() const { return contents_.find_first_not_of(white_space, position_) != std::string::npos; }
 
+void TextReader::require_end() const { require(!has_value()); }
+
 void TextReader::skip_to_value() {
     position_ = std::min(contents_.find_first_not_of(white_space, position_), contents_.size());
     require(!at_end(), Fault::input_past_end);

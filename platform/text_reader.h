@@ -26,6 +26,9 @@ public:
     bool at_end() const { return position_ >= contents_.size(); }
     /// More than blanks and line ends is left: the test for a loop over values.
     bool has_value() const;
+    /// Error 9 unless only blank lines are left: lines beyond what a file's counts describe mean that the counts
+    /// or the lines are damaged, and reading on as if they agreed would drop a line unseen.
+    void require_end() const;
 
 private:
     void skip_to_value();

@@ -40,6 +40,7 @@ PIREC read_pi(TextReader& reader) {
 Alignment read_pis(TextReader reader) {
     Alignment alignment(reader.integer(2, MAXPI));
     for (PIREC& pi : alignment) pi = read_pi(reader);
+    reader.require_end();
     return alignment;
 }
 
@@ -78,6 +79,7 @@ Equations read_equations(const DataFiles& files, std::string_view code) {
     if (!reader) return {};
     Equations equations(reader->integer(0, max_equations));
     for (EQNREC& equation : equations) equation = {read_signed(*reader), read_signed(*reader)};
+    reader->require_end();
     return equations;
 }
 

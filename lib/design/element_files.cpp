@@ -28,6 +28,7 @@ std::vector<VPIREC> read_profile(const DataFiles& files) {
         vpi = {read_measure(*reader), read_measure(*reader), read_measure(*reader)};
         require(vpi.curve_length >= 0 && vpi.curve_length <= max_curve_length);
     }
+    reader->require_end();
     return vpis;
 }
 
@@ -59,7 +60,9 @@ DitchProfiles read_ditches(const DataFiles& files) {
     if (!reader) return {};
     const int left = reader->integer(0, max_design_points);
     const int right = reader->integer(0, max_design_points);
-    return {read_ditch_side(*reader, left), read_ditch_side(*reader, right)};
+    DitchProfiles ditches{read_ditch_side(*reader, left), read_ditch_side(*reader, right)};
+    reader->require_end();
+    return ditches;
 }
 
 void write_ditches(ProjectUpdate& update, const DitchProfiles& ditches) {
@@ -78,6 +81,7 @@ std::vector<TLOCREC> read_template_locations(const DataFiles& files) {
     for (TLOCREC& location : locations) {
         location = {read_measure(*reader), reader->integer(1, 99), reader->integer(0, 1) == 1};
     }
+    reader->require_end();
     return locations;
 }
 

@@ -72,7 +72,9 @@ std::optional<RightOfWayLines> read_right_of_way(const DataFiles& files) {
     const int left = reader->integer(0, max_right_of_way_pis);
     const int right = reader->integer(0, max_right_of_way_pis);
     const ROWHDR header{read_basis(*reader), read_measure(*reader), read_control(*reader)};
-    return RightOfWayLines{header, read_pis(*reader, left), read_pis(*reader, right)};
+    RightOfWayLines lines{header, read_pis(*reader, left), read_pis(*reader, right)};
+    reader->require_end();
+    return lines;
 }
 
 std::optional<RightOfWayBasis> read_right_of_way_basis(const DataFiles& files) {

@@ -64,6 +64,7 @@ Project read_contents(TextReader& reader, SectionSet set, FreeRecords free_recor
     for (int index = 0; index < sections; ++index) project.sections.push_back(read_section(reader, project.NS()));
     if (free_records == FreeRecords::skipped) return project;
     for (int surface = 1; surface <= project.NS(); ++surface) project.free_records.push_back(read_free_records(reader));
+    reader.require_end();
     return project;
 }
 

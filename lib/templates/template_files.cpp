@@ -57,6 +57,7 @@ std::vector<TMPLREC> read_template_list(const DataFiles& files) {
     if (!reader) return {};
     std::vector<TMPLREC> list(reader->integer(0, max_templates));
     for (TMPLREC& entry : list) entry = {reader->integer(0, highest_template_number), reader->text()};
+    reader->require_end();
     return list;
 }
 
@@ -89,7 +90,7 @@ TEMPLATE READTEMP(const DataFiles& files, int number, const TemplateShape& shape
     const double overbreak = read_real(reader);
     design.overbreak = shape.has_overbreak ? overbreak : 0;
     // A template made for more surfaces would otherwise have its points taken for slopes.
-    require(!reader.has_value());
+    reader.require_end();
     return design;
 }
 

@@ -42,6 +42,10 @@ TEST(AlignmentFiles, DamageIsAnError) {
         workspace.put("SAG", contents);
         EXPECT_THROW(read_alignment(workspace.files, KLSAG), Error) << contents;
     }
+    workspace.put("SAG", "2\n" + pi + pi + pi);
+    EXPECT_THROW(read_alignment(workspace.files, KLSAG), Error);
+    workspace.put("DEQ", "1\n100,200\n300,400\n");
+    EXPECT_THROW(read_equations(workspace.files, KLDEQ), Error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "lib/design/right_of_way_files.h"
 #include "platform/bytes.h"
+#include "tests/support/faults.h"
 #include "tests/support/workspace.h"
 
 namespace vorentis {
@@ -71,6 +72,27 @@ TEST_F(ElementFiles, DamageIsAnError) {
     EXPECT_THROW(read_template_locations(files), Error);
     put("ROW", "0,0,3,0,1\r\n");
     EXPECT_THROW(read_right_of_way(files), Error);
+}
+
+/// A count that disagrees with the lines must not leave a line unread: a doubled VPI would drop the last one.
+TEST_F(ElementFiles, LinesBeyondTheCountsAreAnError) {
+    struct Case {
+        const char* code;
+        std::string contents;
+        void (*read)(const DataFiles&);
+    };
+    for (const Case& file : std::initializer_list<Case>{
+             {"VPI", "3\r\n0,100,0\r\n500,110,200\r\n1000,105,0\r\n", [](auto& f) { read_profile(f); }},
+             {"DPI", "1,1\r\n0,1000000\r\n200,96\r\n", [](auto& f) { read_ditches(f); }},
+             {"TLC", "2\r\n0,1,0\r\n90,1,0\r\n", [](auto& f) { read_template_locations(f); }},
+             {"ROW", "1,1,2,2.5,2\r\n0,50,0\r\n0,60,0\r\n", [](auto& f) { read_right_of_way(f); }},
+         }) {
+        const std::string last_line = file.contents.substr(file.contents.rfind("\r\n", file.contents.size() - 3) + 2);
+        put(file.code, file.contents + "\r\n \r\n\x1A");
+        EXPECT_EQ(error_of([&] { file.read(files); }), 0) << file.code;
+        put(file.code, file.contents + last_line);
+        EXPECT_EQ(error_of([&] { file.read(files); }), 9) << file.code;
+    }
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ TEST(ProjectFile, ReadsEitherFormAndWritesItsOwn) {
 
 TEST(ProjectFile, DamageIsANumberedError) {
     Workspace space;
-    for (const char* contents : {"", "0,9,1,0,0\nA,0,N,P\n1,1", "0,40,11,0,0\n", "0,40,1,0,0\nA,0,X,P\n1,1",
-                                 "1,40,1,0,0\nA,0,N,P\n100,99999\n1,1", "0,40,1,0,0\nA,0,N,P\n2,1"}) {
+    for (const char* contents :
+         {"", "0,9,1,0,0\nA,0,N,P\n1,1", "0,40,11,0,0\n", "0,40,1,0,0\nA,0,X,P\n1,1",
+          "1,40,1,0,0\nA,0,N,P\n100,99999\n1,1", "0,40,1,0,0\nA,0,N,P\n2,1", "1,40,1,0,0\nA,0,N,P\n100,1\n1,2\n1,2"}) {
         space.put("RDP", contents);
         EXPECT_THROW(read_project(space.files), Error) << contents;
     }
