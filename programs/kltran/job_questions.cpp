@@ -26,14 +26,37 @@ std::optional<std::string> ask_file_name(Frame& frame, Direction direction) {
     return trimmed(entry.text);
 }
 
+std::string in_data_directory(const Frame& frame, const std::string& name) {
+    return name.find_first_of(":\\") == std::string::npos ? frame.state.DATADIR + name : name;
+}
+
+void show_bad_name(Frame& frame) {
+    frame.say(23, 12, blanks(65));
+    notice(frame, 24, 12, "                  BAD PATH OR FILE NAME                      ");
+}
+
+/// A host program cannot be asked again: it learns of a name that cannot serve from the error in the state file.
+std::string host_file(Frame& frame, Direction direction) {
+    const std::string name = host_file_name(frame.disk);
+    if (name.empty()) {
+        show_bad_name(frame);
+        throw Error(Fault::bad_file_name);
+    }
+    std::string path = in_data_directory(frame, name);
+    if (direction == Direction::in && !frame.disk.exists(path)) {
+        show_bad_name(frame);
+        throw Error(Fault::file_not_found);
+    }
+    return path;
+}
+
 std::optional<std::string> choose_file(Frame& frame, Direction direction, bool for_host) {
-    for (auto name = for_host ? host_file_name(frame.disk) : ask_file_name(frame, direction); name;
-         name = ask_file_name(frame, direction)) {
+    if (for_host) return host_file(frame, direction);
+    for (auto name = ask_file_name(frame, direction); name; name = ask_file_name(frame, direction)) {
         if (name->empty()) continue;
-        std::string path = name->find_first_of(":\\") == std::string::npos ? frame.state.DATADIR + *name : *name;
+        std::string path = in_data_directory(frame, *name);
         if (direction == Direction::out || frame.disk.exists(path)) return path;
-        frame.say(23, 12, blanks(65));
-        notice(frame, 24, 12, "                  BAD PATH OR FILE NAME                      ");
+        show_bad_name(frame);
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "programs/kltran/line_fields.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace vorentis::kltran {
@@ -22,8 +21,23 @@ std::string field_name(char letter) {
     }
 }
 
-/// Nothing when the text holds no number, or two that would run together.
+bool is_letter(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+/// A letter or a comma between the digits of a number is a slip of the keys, as in 82O.60, 826,60 or 1E3, and would
+/// give another number. Before or after them it is a station's "STA" or a unit, and is let go.
+bool has_slip_inside(std::string_view text) {
+    const auto first_digit = std::ranges::find_if(text, is_digit);
+    const auto last_digit = std::ranges::find_if(text.rbegin(), text.rend(), is_digit).base();
+    return first_digit < last_digit && std::any_of(first_digit, last_digit, [](char character) {
+               return is_letter(character) || character == ',';
+           });
+}
+
+/// Nothing when the text holds no number, two that would run together, or a slip inside one.
 std::optional<double> lenient_number(std::string_view text) {
+    if (has_slip_inside(text)) return std::nullopt;
     std::string kept;
     bool gap_after_digit = false;
     for (const char character : text) {
@@ -60,6 +74,7 @@ bool LineFields::cut_by_columns() {
         const auto next = single_delimiter(run + 1);
         const bool may_hold_next = next == ' ' && runs_[run].character == field::descriptor && !rest.empty();
         if (next && !may_hold_next && without_padding(text).find(*next) != std::string_view::npos) return false;
+        refuse_overflow(run, rest);
     }
     return true;
 }
@@ -68,21 +83,40 @@ bool LineFields::cut_by_columns() {
 void LineFields::cut_by_delimiters() {
     std::string_view rest = line_.text();
     for (std::size_t run = 0; run < runs_.size(); ++run) {
-        const auto next = single_delimiter(run + 1);
-        const bool after_blank = run > 0 && single_delimiter(run - 1) == ' ';
-        if (runs_[run].is_field() && (next == ' ' || (after_blank && run + 1 == runs_.size())))
-            rest = without_padding(rest);
-
-        std::string_view text = rest.substr(0, runs_[run].width);
-        if (next) text = text.substr(0, text.find(*next));
-        rest.remove_prefix(text.size());
-        texts_[run] = text;
-
-        // The overflow would be taken for the delimiter and the next field, and shift every value after it.
-        const bool overflows = !text.empty() && !rest.empty() && is_numeric(text.back()) && is_numeric(rest.front());
-        if (runs_[run].is_field() && overflows && next && *next != ' ' && std::ispunct(*next & 0x7f) != 0)
-            line_.refuse("A VALUE IS WIDER THAN ITS FIELD IN THE FORMAT");
+        if (stands_among_blanks(run)) rest = without_padding(rest);
+        texts_[run] = take_text(run, rest);
+        refuse_overflow(run, rest);
     }
+}
+
+/// Between blanks a value may stand anywhere, and the blanks around it are not part of it.
+bool LineFields::stands_among_blanks(std::size_t run) const {
+    const bool after_blank = run > 0 && single_delimiter(run - 1) == ' ';
+    const bool is_last = run + 1 == runs_.size();
+    return runs_[run].is_field() && (single_delimiter(run + 1) == ' ' || (after_blank && is_last));
+}
+
+std::string_view LineFields::take_text(std::size_t run, std::string_view& rest) const {
+    std::string_view text = rest.substr(0, runs_[run].width);
+    if (const auto next = single_delimiter(run + 1)) text = text.substr(0, text.find(*next));
+    rest.remove_prefix(text.size());
+    return text;
+}
+
+/// Where the value of a field must end: at a delimiter that cannot be taken for a digit of it, or at the end of
+/// the template. Fields that follow each other without a delimiter are parted by their columns alone.
+bool LineFields::value_must_end_after(std::size_t run) const {
+    const auto next = single_delimiter(run + 1);
+    return run + 1 == runs_.size() || (next && !is_numeric(*next));
+}
+
+/// A value that runs on past its field would be cut short without a word, and its overflow taken for a delimiter
+/// or the next field, shifting every value after it.
+void LineFields::refuse_overflow(std::size_t run, std::string_view rest) const {
+    const std::string_view text = texts_[run];
+    const bool runs_on = !text.empty() && !rest.empty() && is_numeric(text.back()) && is_numeric(rest.front());
+    if (runs_[run].is_field() && value_must_end_after(run) && runs_on)
+        line_.refuse("A VALUE IS WIDER THAN ITS FIELD IN THE FORMAT");
 }
 
 int LineFields::count(char letter) const {

@@ -33,6 +33,10 @@ private:
     std::optional<char> single_delimiter(std::size_t run) const;
     bool cut_by_columns();
     void cut_by_delimiters();
+    bool stands_among_blanks(std::size_t run) const;
+    std::string_view take_text(std::size_t run, std::string_view& rest) const;
+    bool value_must_end_after(std::size_t run) const;
+    void refuse_overflow(std::size_t run, std::string_view rest) const;
 
     const InputLines& line_;
     std::vector<Run> runs_;

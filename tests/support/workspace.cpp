@@ -159,8 +159,9 @@ Outcome Workspace::run_unframed(const std::function<void(Machine&)>& body, const
     return outcome;
 }
 
-ConsoleRun Workspace::run_console(const std::string& program, const std::string& script) {
-    disk.write(KLCOMVAR, state_line(state));
+ConsoleRun Workspace::run_console(const std::string& program, const std::string& script,
+                                  const std::string& after_state) {
+    disk.write(KLCOMVAR, state_line(state) + after_state);
     write_host_file(root + "/script.keys", script);
     return run_command({build_folder() + "/bin/vorentis", "--root", root, "--script", root + "/script.keys", program});
 }

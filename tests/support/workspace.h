@@ -49,9 +49,10 @@ public:
     /// The same for a program without the frame.
     Outcome run_unframed(const std::function<void(Machine&)>& body, const std::string& script = "");
 
-    /// Runs the real executables, starting with `program`, after writing `state` to the state file. A menu run
-    /// ends in KLMENU, which `leave_menu` at the end of the script checks for and leaves.
-    ConsoleRun run_console(const std::string& program, const std::string& script);
+    /// Runs the real executables, starting with `program`, after writing `state` to the state file, followed by
+    /// the lines `after_state` where a host program hands over more. A menu run ends in KLMENU, which `leave_menu`
+    /// at the end of the script checks for and leaves.
+    ConsoleRun run_console(const std::string& program, const std::string& script, const std::string& after_state = "");
     static constexpr const char* leave_menu = "\nexpect MAIN MENU\nkey ESC\ntype Y\n";
 
     /// Runs `step` again and again from the present files, with the first, second, ... write, rename or delete

@@ -11,6 +11,8 @@ const Format exchange{"", "", true};
 const Format commas{"", "SSSSSSS,OOOOOO,LLLLLL"};
 const Format blanks{"", "SSSSSSS OOOOOO LLLLLL"};
 const Format coordinates{"", "NNNN,EEEE,LLL,DDDDDDDD"};
+const Format illinois{"ILLINOIS D.O.T.", "SSSSSSSSSS OOOOOO LLLLLL OOOOOO LLLLLL"};
+const Format arndt{"ARNDT, SOLOVAY - KIRWEN", "SSSSSSSSSSSSS   OOOOOOOOLLLLLLLL"};
 
 TEST(Readers, HandWrittenFilesPinTheColumns) {
     const ShotSections elevations{{1250, {{-12.5, 0, 112.3}, {0, 0, 113}}}};
@@ -24,6 +26,7 @@ TEST(Readers, HandWrittenFilesPinTheColumns) {
         {{"ILLINOIS D.O.T.", "SSSSS OOOO LLLL OOOO LLLL"}, "1250. -125 1123    0 1130\n", elevations},
         {commas, "12+50,-12.5,112.3\n\n1250.00,0,113\n", elevations},
         {commas, "12+50,-12.5,112.3\r\r1250.00,0,113\r", elevations},
+        {{"", "SSSSSSSS,OOOOOO,LLLLLLLL"}, "STA12+50,-12.5L,112.3FT\n1250,0,EL 113\n", elevations},
         {blanks, "   1250  -12.5  112.3\n1250 0 113\n", elevations},
         {{"", "DDDDDD,OOOOO,III,RRR"}, "N1250,-12.5,115,2.7\nEDGE,0,115,2\n", rods},
         {{"LIETZ DATA TRANSFER", "08NNNNEEEELLLDDDDD"},
@@ -58,6 +61,10 @@ TEST(Readers, ABadFileIsRefusedAtItsLine) {
         {commas, "100,1,5\r\r\n100,2\r", "LINE 3: THE ELEVATION IS MISSING"},
         {commas, "STATION,OFFSET,ELEV", "LINE 1: THE STATION CANNOT BE READ"},
         {commas, "100,-12.3456,5", "LINE 1: A VALUE IS WIDER"},
+        {commas, "100,-12.5,112.3456", "LINE 1: A VALUE IS WIDER"},
+        {blanks, "100 -12.3456 5", "LINE 1: A VALUE IS WIDER"},
+        {illinois, "   1000.00 -123456   8124", "LINE 1: A VALUE IS WIDER"},
+        {{"", "SSSSSSSS,OOOOOO,LLLLLL"}, "1000.000,-10.50,1812.75", "LINE 1: A VALUE IS WIDER"},
         {commas, std::string("\nMZ\0\0", 5), "LINE 2: THIS IS NOT A TEXT FILE"},
         {commas, std::string(255, '1'), "LINE 1: THE LINE IS LONGER"},
         {commas, many_points, "LINE 1000: MORE THAN 999 POINTS"},
@@ -70,6 +77,17 @@ TEST(Readers, ABadFileIsRefusedAtItsLine) {
     };
     for (const auto& each : cases)
         expect_refusal([&] { read_ascii(std::get<0>(each), std::get<1>(each)); }, std::get<2>(each));
+}
+
+TEST(Readers, ASlipInsideANumberIsRefusedNotReadAsAnotherNumber) {
+    // A letter O for a zero, a comma for the point, and a key struck between digits.
+    for (const std::string slip : {"82O.60", "826,60", "12X34", "1E3", "--5"}) {
+        const std::string line = "      2900.00  1   -8.00" + std::string(8 - slip.size(), ' ') + slip;
+        expect_refusal([&] { read_ascii(arndt, "      2900.00  1   -8.00  826.60\n" + line); },
+                       "LINE 2: THE ELEVATION CANNOT BE READ");
+    }
+    expect_refusal([] { read_ascii(commas, "1O0,-1,5"); }, "LINE 1: THE STATION CANNOT BE READ");
+    expect_refusal([] { read_ascii(coordinates, "0,0,5,C100\n12X4,9,5,\n"); }, "LINE 2: THE NORTHING CANNOT BE READ");
 }
 
 TEST(Writers, PinTheColumns) {

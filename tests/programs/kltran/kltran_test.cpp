@@ -190,33 +190,93 @@ TEST_F(Translation, AHostRunIntoTheSurveySetAsksForNoEndAreas) {
     EXPECT_FALSE(space.files.exists("SEC"));
 }
 
-TEST_F(Translation, AHostLearnsOfARefusal) {
-    add_formats({"SSSS,NNNNNN,EEEEEE,LL,D"});
-    take_in("100,1\n0,0,-5\n");
-    space.disk.write(file, "100,2\n0,0,5\n");
+TEST_F(Translation, AValueThatTheFormatWouldMisreadRefusesTheFile) {
+    constexpr int arndt = 4;
+    constexpr int illinois = 5;
+    add_formats({"SSSSSSSS,OOOOOO,LLLLLL"});
+    take_in("1000,1\n0,0,5\n");
+    const std::vector<std::tuple<int, std::string, std::string>> cases{
+        {first_added, "1000.000,-10.50,1812.75\n", "LINE 1: A VALUE IS WIDER THAN ITS FIELD"},
+        {illinois, "   1000.00 -123456   8124\n", "LINE 1: A VALUE IS WIDER THAN ITS FIELD"},
+        {arndt, "      1000.00  1   -8.00  826.60\n      1000.00  1    8.00  82O.60\n",
+         "LINE 2: THE ELEVATION CANNOT BE READ"},
+    };
+    for (const auto& [format, contents, message] : cases) {
+        space.disk.write(file, contents);
+        const FileContents before = space.data_files();
+        EXPECT_EQ(take_in("", 1, format, "expect " + message + "\nkey SPACE").next, "KLMENU") << contents;
+        EXPECT_EQ(space.data_files(), before) << contents;
+    }
+}
+
+/// A file that a host hands over and the format that it names, refused in some way.
+struct HostFile {
+    const char* name;
+    int FUNCODE;
+    const char* script;
+    int ERRNUM;
+};
+
+class HostRun : public Translation {
+protected:
+    static constexpr int export_format = 2;
+
+    HostRun() {
+        add_formats({"SSSS,NNNNNN,EEEEEE,LL,D"});
+        take_in("100,1\n0,0,-5\n");
+        space.disk.write(file, "100,2\n0,0,5\n");
+        space.disk.write(R"(C:\DATA\SLIP.TXT)", "100,1\n0,0,82O.60\n");
+    }
+
+    void hand_over(const char* JOBCODE, const HostFile& each) {
+        space.state.RUNMODE = 1;
+        space.state.JOBCODE = JOBCODE;
+        space.state.FUNCODE = each.FUNCODE;
+        space.disk.write(KLCOMVAR, state_line(space.state) + each.name + "\r\n");
+    }
+
+    // A missing file, or none named, cannot be asked for again. A host imports in the system's own format, which
+    // is read value by value: there no value can be wider than its field, and a letter in a number is refused.
+    static constexpr HostFile refused_files[] = {
+        {"MISSING.TXT", own, "expect BAD PATH OR FILE NAME", 53},
+        {"", own, "expect BAD PATH OR FILE NAME", 64},
+        {"", export_format, "expect BAD PATH OR FILE NAME", 64},
+        {"SLIP.TXT", own, "key ENTER\nexpect LINE 2: A NUMBER IS MISSING OR CANNOT BE READ\nkey SPACE", 9},
+    };
+};
+
+TEST_F(HostRun, AHostLearnsOfARefusal) {
     const FileContents before = space.data_files();
     const COMVAR given = space.state;
-    const struct {
-        const char* JOBCODE;
-        int FUNCODE;
-        const char* script;
-        int ERRNUM;
-    } cases[] = {
-        {"ABC", own, "key ENTER\nexpect LINE 2\nkey SPACE", 9},
-        {"ABC", 2, "key ENTER\nexpect STATION 100\nkey SPACE", 50},
-        {"ABC", first_added, "key ENTER", 53},
-        {"NEW", own, "", 53},
-        {R"(X\..\KLRDPABC)", own, "", 64},
+    std::vector<std::pair<const char*, HostFile>> cases{
+        {"ABC", {"FILE.TXT", own, "key ENTER\nexpect LINE 2\nkey SPACE", 9}},
+        {"ABC", {"FILE.TXT", export_format, "key ENTER\nexpect STATION 100\nkey SPACE", 50}},
+        {"ABC", {"FILE.TXT", first_added, "key ENTER", 53}},
+        {"NEW", {"FILE.TXT", own, "", 53}},
+        {R"(X\..\KLRDPABC)", {"FILE.TXT", own, "", 64}},
     };
-    for (const auto& each : cases) {
-        space.state.RUNMODE = 1;
-        space.state.JOBCODE = each.JOBCODE;
-        space.state.FUNCODE = each.FUNCODE;
-        space.disk.write(KLCOMVAR, state_line(space.state) + "FILE.TXT\r\n");
-        EXPECT_EQ(space.run(KLTRAN, each.script).next, "KLEROR") << each.ERRNUM;
-        EXPECT_EQ(space.state.ERRNUM, each.ERRNUM);
+    for (const HostFile& each : refused_files) cases.emplace_back("ABC", each);
+    for (const auto& [JOBCODE, each] : cases) {
+        hand_over(JOBCODE, each);
+        EXPECT_EQ(space.run(KLTRAN, each.script).next, "KLEROR") << each.name << ' ' << each.ERRNUM;
+        EXPECT_EQ(space.state.ERRNUM, each.ERRNUM) << each.name;
         space.state = given;
-        EXPECT_EQ(space.data_files(), before);
+        EXPECT_EQ(space.data_files(), before) << each.name;
+    }
+}
+
+TEST_F(HostRun, ARefusedFileEndsTheRunOnTheErrorScreen) {
+    const FileContents before = space.data_files();
+    for (const HostFile& each : refused_files) {
+        hand_over("ABC", each);
+        const std::string state_file = space.disk.read(KLCOMVAR);
+        const std::string error_screen = masked("\nexpect ERROR NUMBER ##    LINE", each.ERRNUM) + "\nkey SPACE";
+        const ConsoleRun run =
+            space.run_console("KLTRAN", each.script + error_screen, state_file.substr(state_file.find("\r\n") + 2));
+        EXPECT_EQ(run.status, 2) << each.name << run.errors;
+        TextReader reader(space.disk.read(KLCOMVAR));
+        EXPECT_EQ(read_state(reader).ERRNUM, each.ERRNUM) << each.name;
+        EXPECT_EQ(space.data_files(), before) << each.name;
     }
 }
 
