@@ -39,6 +39,8 @@ std::size_t stretch_of(const Equations& equations, std::size_t present, double e
 bool same_station(double one, double other) { return std::abs(one - other) < 0.01 - 1e-7; }
 bool at_or_before(double station, double limit) { return station < limit || same_station(station, limit); }
 bool at_or_after(double station, double limit) { return station > limit || same_station(station, limit); }
+// A hair over 0.01, so that a typed station a hundredth off a section's takes it however the two were rounded.
+bool within_a_hundredth(double one, double other) { return std::abs(one - other) <= 0.01 + 1e-7; }
 
 std::vector<double> equation_positions(const Equations& equations) {
     std::vector<double> positions(equations.size());

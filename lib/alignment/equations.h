@@ -27,6 +27,8 @@ using Equations = std::vector<EQNREC>;
 bool same_station(double one, double other);
 bool at_or_before(double station, double limit);
 bool at_or_after(double station, double limit);
+/// Stations at most 0.01 apart, a whole hundredth included: how a listing takes the sections at its range's limits.
+bool within_a_hundredth(double one, double other);
 
 /// The running station of each equation.
 std::vector<double> equation_positions(const Equations& equations);

@@ -23,9 +23,18 @@ std::vector<double> section_stations(const Project& project) {
 }
 
 SectionSpan sections_in_range(const Equations& equations, const std::vector<double>& equated_sections,
-                              const StationRange& range) {
+                              const StationRange& range, RangeEdge edge) {
     const std::vector<double> running = running_stations(equations, equated_sections);
     const int count = static_cast<int>(running.size());
+    const auto at = [edge](double station, double limit) {
+        return edge == RangeEdge::a_hundredth ? within_a_hundredth(station, limit) : same_station(station, limit);
+    };
+    const auto from_start = [&](int index) {
+        return running[index] > range.start.running || at(running[index], range.start.running);
+    };
+    const auto up_to_end = [&](int index) {
+        return running[index] < range.end.running || at(running[index], range.end.running);
+    };
     const auto at_limit_by_another_name = [&](int index, const PlacedStation& limit) {
         return same_station(running[index], limit.running) && !same_station(equated_sections[index], limit.equated);
     };
@@ -34,11 +43,11 @@ SectionSpan sections_in_range(const Equations& equations, const std::vector<doub
     };
 
     int first = 0;
-    while (first < count && !at_or_after(running[first], range.start.running)) ++first;
+    while (first < count && !from_start(first)) ++first;
     if (first < count && has_twin(first, first + 1) && at_limit_by_another_name(first, range.start)) ++first;
 
     int end = 0;
-    while (end < count && at_or_before(running[end], range.end.running)) ++end;
+    while (end < count && up_to_end(end)) ++end;
     if (end > 0 && has_twin(end - 1, end - 2) && at_limit_by_another_name(end - 1, range.end)) --end;
 
     return {first, std::max(first, end)};

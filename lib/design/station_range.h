@@ -39,9 +39,16 @@ constexpr std::string_view equations_code(SectionSet set) { return set == Sectio
 /// The equated stations of a project's sections.
 std::vector<double> section_stations(const Project& project);
 
-/// From the first section at or after the start to the last at or before the end. Of the two sections at an
-/// equation, a range that starts at the station ahead, or ends at the station back, holds only that one.
+/// Which sections a range takes that lie just outside its limits.
+enum class RangeEdge {
+    under_a_hundredth,  ///< design and volumes: sections a whole hundredth apart are told apart
+    a_hundredth,        ///< listings: a section a whole hundredth outside the range is still listed
+};
+
+/// From the first section at or after the start to the last at or before the end, each taken within the edge. Of
+/// the two sections at an equation, a range that starts at the station ahead, or ends at the station back, holds only
+/// that one.
 SectionSpan sections_in_range(const Equations& equations, const std::vector<double>& equated_sections,
-                              const StationRange& range);
+                              const StationRange& range, RangeEdge edge = RangeEdge::under_a_hundredth);
 
 }  // namespace vorentis

@@ -6,7 +6,6 @@
 #include "lib/design/station_questions.h"
 #include "lib/frame/prompts.h"
 #include "lib/print/run_notices.h"
-#include "lib/project/design_roles.h"
 #include "lib/project/project_file.h"
 #include "lib/project/section_store.h"
 #include "lib/sections/surface_chooser.h"
@@ -29,8 +28,13 @@ void show_title(Frame& frame, bool catch_points) {
     frame.TITLEBOX(catch_points ? "PRINT CATCH POINTS" : "PRINT CROSS-SECTION DATA");
 }
 
-std::optional<int> earthwork_surface(Frame& frame, const Project& project) {
-    if (const int number = design_roles(project).NE; number > 0) return project.design_surface(number);
+/// The catch points are those of the last design surface that is neither of the two that lie below the template,
+/// known here by their names alone, wherever they stand in the list.
+std::optional<int> catch_point_surface(Frame& frame, const Project& project) {
+    for (int number = project.ND; number > 0; --number) {
+        const std::string name = trimmed(project.surface(project.design_surface(number)).name);
+        if (name != "UNDERCUT" && name != "OVERBREAK") return project.design_surface(number);
+    }
     notice(frame, 15, 27, "THERE IS NO DESIGN SURFACE");
     return std::nullopt;
 }
@@ -44,14 +48,15 @@ bool ask_for_heights(Frame& frame) {
 
 std::optional<Order> take_order(Frame& frame, const Project& project, bool catch_points) {
     const ChooserPrompt prompt{6, "     INDICATE THE SURFACE DATA YOU WISH TO PRINT.... PRESS ENTER     "};
-    const auto surface = catch_points ? earthwork_surface(frame, project) : SURFPICK(frame, project, prompt);
+    const auto surface = catch_points ? catch_point_surface(frame, project) : SURFPICK(frame, project, prompt);
     if (!surface) return std::nullopt;
     show_title(frame, catch_points);
 
     const Equations equations = read_equations(frame.files, equations_code(project.set));
     const auto range = ask_station_range(frame, equations, 28);
     if (!range) return std::nullopt;
-    const SectionSpan sections = sections_in_range(equations, section_stations(project), *range);
+    const SectionSpan sections =
+        sections_in_range(equations, section_stations(project), *range, RangeEdge::a_hundredth);
     return Order{{catch_points, ask_for_heights(frame)}, *surface, sections};
 }
 

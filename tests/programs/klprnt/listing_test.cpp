@@ -92,8 +92,33 @@ TEST(SectionListing, CatchPointsAreTheEndsOfTheEarthworkSurface) {
                             "                                       -31.50         104.00",
                             "                                        28.00          97.50"));
 
+    // The listing passes over the two surfaces by their names wherever they stand, not only at the end of the list.
+    const Polyline pavement{{-12, 100}, {12, 100}};
+    const Polyline overbreak{{-22.91, 95}, {22.91, 95}};
+    store_survey(work, layered_project("", {"PAVEMENT", "OVERBREAK", "UNDERCUT"}),
+                 {{300, {other, pavement, overbreak, other}}});
+    work.state.FUNCODE = -3;
+    work.run(KLPRNT, typing("0,300,N"));
+    EXPECT_THAT(file_lines(work, "CPT"), testing::Contains("   -12.00         100.00"));
+
     store_survey(work, layered_project(""), {});
     EXPECT_EQ(work.run(KLPRNT, "expect THERE IS NO DESIGN SURFACE").next, "KLMENU");
+}
+
+TEST(SectionListing, ARangeTakesTheSectionsAHundredthOutsideIt) {
+    Workspace work;
+    store_survey(work, layered_project(""), road({999.99, 1000, 1050, 1100, 1100.01}, 1));
+    for (const auto& [range, first, last] : {std::tuple{"1000.01,1099.99", "1000.00", "1100.00"},
+                                             {"1000.02,1099.98", "1050.00", "1050.00"},
+                                             {"1000,1100", " 999.99", "1100.01"}}) {
+        work.state.FUNCODE = -1;
+        work.run(KLPRNT, typing(std::string(",") + range + ",,"));
+        std::string stations;
+        for (const std::string& line : file_lines(work, "XSC"))
+            if (line.starts_with("S T A T I O N")) stations += line;
+        EXPECT_THAT(stations, StartsWith(std::string("S T A T I O N    ") + first)) << range;
+        EXPECT_THAT(stations, testing::EndsWith(last)) << range;
+    }
 }
 
 TEST(SectionListing, AStationThatOccursTwiceIsAskedAbout) {
