@@ -63,26 +63,42 @@ ShotSection typed_values(ShotSection section) {
     return section;
 }
 
-std::string translate(Frame& frame, const Job& job, const Positions& positions, int first_point_number) {
-    const Project& project = job.data.project;
-    const int earthwork = design_roles(project).NE;
-    TemplateWriter by_template(
-        job.format, {first_point_number, earthwork > 0 && job.data.surface == project.design_surface(earthwork),
-                     frame.state.DECIMALS});
+/// Turns the sections of the surface into the format's text, one after another.
+class AsciiWriter {
+public:
+    AsciiWriter(const Job& job, int first_point_number, int DECIMALS)
+        : job_(job), by_template_(job.format, {first_point_number, on_earthwork_surface(job.data), DECIMALS}) {}
 
+    /// Nothing for a section that lies where the one before it does and must not be staked twice.
+    std::string text(const ShotSection& stored, const std::optional<StationPosition>& position,
+                     std::string_view STAFMT) {
+        const ShotSection section = typed_values(stored);
+        switch (job_.format.built_in()) {
+        case BuiltIn::exchange: return exchange_text(section, STAFMT);
+        case BuiltIn::qvt: return qvt_text(section, job_.data.original());
+        case BuiltIn::ombrell: return ombrell_text(section);
+        case BuiltIn::arndt: return arndt_text(section);
+        default: return position ? by_template_.text(section, *position) : "";
+        }
+    }
+
+private:
+    static bool on_earthwork_surface(const ChosenSurface& data) {
+        const int earthwork = design_roles(data.project).NE;
+        return earthwork > 0 && data.surface == data.project.design_surface(earthwork);
+    }
+
+    const Job& job_;
+    TemplateWriter by_template_;
+};
+
+std::string translate(Frame& frame, const Job& job, const Positions& positions, int first_point_number) {
+    AsciiWriter writer(job, first_point_number, frame.state.DECIMALS);
     const ShotSections sections = read_shots(frame.files, job.data);
     std::string text;
     for (std::size_t index = 0; index < sections.size(); ++index) {
-        const ShotSection section = typed_values(sections[index]);
-        frame.stress(17, 40, masked(frame.state.STAFMT, section.station));
-        switch (job.format.built_in()) {
-        case BuiltIn::exchange: text += exchange_text(section, frame.state.STAFMT); break;
-        case BuiltIn::qvt: text += qvt_text(section, job.data.original()); break;
-        case BuiltIn::ombrell: text += ombrell_text(section); break;
-        case BuiltIn::arndt: text += arndt_text(section); break;
-        default:
-            if (const auto& position = positions[index]) text += by_template.text(section, *position);
-        }
+        frame.stress(17, 40, masked(frame.state.STAFMT, sections[index].station));
+        text += writer.text(sections[index], positions[index], frame.state.STAFMT);
     }
     return text;
 }

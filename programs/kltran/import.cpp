@@ -51,18 +51,21 @@ private:
     void write_intermediate_file() {
         frame_.say_marked(progress_row, 8, "TRANSLATING STATION            FROM {BINARY} FILE TO");
         frame_.stress(progress_row, 59, itf_name_);
-        list(read_shots(frame_.files, job_.data));
+        ShotSections sections = read_shots(frame_.files, job_.data);
+        show_stations(sections);
         frame_.stress(progress_row, 44, " ASCII");
-        list(read_ascii(job_.format, frame_.disk.read(job_.path)));
+        ShotSections translated = read_ascii(job_.format, frame_.disk.read(job_.path));
+        show_stations(translated);
+
+        sections.insert(sections.end(), std::make_move_iterator(translated.begin()),
+                        std::make_move_iterator(translated.end()));
+        listing_ = exchange_listing(sections, frame_.state.STAFMT);
+        listed_ = std::move(sections);
         frame_.disk.write(itf_path_, listing_);
     }
 
-    void list(ShotSections sections) {
-        for (ShotSection& section : sections) {
-            show_station(28, section.station);
-            listing_ += exchange_text(section, frame_.state.STAFMT);
-            listed_.push_back(std::move(section));
-        }
+    void show_stations(const ShotSections& sections) {
+        for (const ShotSection& section : sections) show_station(28, section.station);
     }
 
     /// The review screen: true for TRANSLATE.

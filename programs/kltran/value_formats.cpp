@@ -16,6 +16,12 @@ std::string exchange_text(const ShotSection& section, std::string_view STAFMT) {
     return text;
 }
 
+std::string exchange_listing(const ShotSections& sections, std::string_view STAFMT) {
+    std::string text;
+    for (const ShotSection& section : sections) text += exchange_text(section, STAFMT);
+    return text;
+}
+
 ShotSections read_exchange(std::string_view contents, std::size_t most_sections) {
     InputValues values(contents);
     SectionCollector sections(most_sections);

@@ -11,6 +11,7 @@ namespace vorentis::kltran {
 
 /// One section in the layout of the intermediate file, which is also the system's own exchange format.
 std::string exchange_text(const ShotSection& section, std::string_view STAFMT);
+std::string exchange_listing(const ShotSections& sections, std::string_view STAFMT);
 ShotSections read_exchange(std::string_view contents, std::size_t most_sections);
 
 /// Groups that follow each other with one station make one section.

@@ -88,7 +88,13 @@ TEST_F(Klhcop, EachAlignmentIsListedWithItsOwnEquationsAndCurves) {
         {"   1       11000.000       5000.000     2000.00", "  EOP      12266.044       4857.212     2031.00",
          "           L =    308.51" + blanks(27) + "CC     10704.022       4197.918" + blanks(28) + "MSE =   6.0000 %",
          "Is =  7D09'43\"     Is = 10D44'35\"" + blanks(27) + "TS    1604.07" + blanks(37) + "BS    1554.07",
-         " T =    395.93      T =    438.66" + blanks(77) + "ES    2442.58"});
+         " T =    395.93      T =    438.66" + blanks(77) + "ES    2442.58",
+         // The heads stand over their columns.
+         "          CURVE DATA                                        COORDINATES & STATIONS" + blanks(27) +
+             "SUPERELEVATION",
+         "                CIRCULAR                                   NORTHING        EASTING" + blanks(28) + "IN" +
+             blanks(16) + "OUT",
+         "     SPIRAL IN         SPIRAL OUT                                 STATION" + blanks(43) + "STATION"});
 
     set_units(workspace.state, false);
     expect_lines(print({2}), {"          Da =  0D42'58\"" + blanks(27) + "SC    10803.7617      4991.6760" +
