@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "lib/alignment/equations.h"
 #include "lib/sections/geometry.h"
@@ -72,8 +73,39 @@ Polyline rise_of(const Outline& outline, double slope, bool is_outside) {
     return rise;
 }
 
-/// Moves every layer with the outline above it.
+/// The distances from the centre at which the rotated outline bends against the outline as designed.
+std::vector<double> bends_of(const Polyline& rise, double TOL) {
+    std::vector<double> bends;
+    for (std::size_t i = 1; i + 1 < rise.size(); ++i) {
+        if (std::abs(rise[i].elevation - SECTELEV(rise[i].offset, rise[i - 1], rise[i + 1], TOL)) > TOL) {
+            bends.push_back(rise[i].offset);
+        }
+    }
+    return bends;
+}
+
+/// Gives a line a point at a distance from the centre where it has none; the index of the new point, if any.
+std::optional<std::size_t> add_point_at(Polyline& line, double distance, Side side, double TOL) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (std::abs(line[i - 1].offset) > distance - TOL) return std::nullopt;
+        if (std::abs(line[i].offset) < distance + TOL) continue;
+        const double offset = outward(side) * distance;
+        line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), {offset, SECTELEV(offset, line, i - 1, TOL)});
+        return i;
+    }
+    return std::nullopt;
+}
+
+/// Moves every layer with the outline above it. A layer gets a point under each bend of the outline, so that it
+/// keeps its thickness there too.
 void SUPERAPPLY(StationTemplate& design, Detail detail, Side side, const Polyline& rise, double TOL) {
+    for (const double bend : bends_of(rise, TOL)) {
+        for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
+            const auto added = add_point_at(design.layers[layer][detail][side], bend, side, TOL);
+            const bool shifts_toe = layer == design.earthwork && detail == Detail::cut && design.TOE[side];
+            if (added && shifts_toe && *added <= *design.TOE[side]) ++*design.TOE[side];
+        }
+    }
     for (auto& layer : design.layers) {
         for (SectionPoint& point : layer[detail][side]) {
             point.elevation += SURFELEV(std::min(std::abs(point.offset), rise.back().offset), rise, TOL);

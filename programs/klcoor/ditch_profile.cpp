@@ -40,11 +40,12 @@ std::optional<DesignError> set_ditch(Polyline& line, std::optional<std::size_t> 
     const double lowest =
         std::ranges::min_element(line.begin() + *toe, line.end(), {}, &SectionPoint::elevation)->elevation;
     const double deepening = lowest - bottom;
+    // A profile above the top of the foreslope would fold the ditch back across the road: the template's stays.
+    if (line[*toe].elevation - deepening > line[*top].elevation + TOL) return DesignError::ditch_too_shallow;
     const double widening = (line[*toe].offset - line[*top].offset) * deepening / drop;
     for (std::size_t i = *top + 1; i < line.size(); ++i) {
         line[i] = {line[i].offset + widening, line[i].elevation - deepening};
     }
-    if (line[*toe].elevation > line[*top].elevation + TOL) return DesignError::ditch_too_shallow;
     return std::nullopt;
 }
 

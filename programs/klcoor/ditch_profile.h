@@ -7,7 +7,8 @@
 namespace vorentis::klcoor {
 
 /// Where a ditch profile controls the station, prolongs or shortens that side's foreslope until the bottom of the
-/// ditch lies on the profile. The template must be at its elevations.
+/// ditch lies on the profile. A profile above the top of the foreslope is marked, and the template's ditch stays. The
+/// template must be at its elevations.
 void DITCHPROF(StationTemplate& design, const DitchProfiles& ditches, double station, double TOL, DESERRS& errors);
 
 }  // namespace vorentis::klcoor

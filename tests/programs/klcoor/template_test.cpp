@@ -107,6 +107,20 @@ TEST(Superelevation, NeverRaisesTheInsideAndNeedsALimit) {
     EXPECT_THAT(design.layers[0][Detail::cut][Side::right], RunsThrough({{0, 0}, {10, -0.6}, {12, -1}}));
 }
 
+TEST(Superelevation, TurnsALayerThatHasNoPointUnderTheLimit) {
+    // The pavement is 1.06 thick at the lane edge, over a subgrade that runs straight to the shoulder.
+    StationTemplate design = only(template_of({{{0, 0, 1}, {12, -0.24, 2}, {16, -0.4}}, {{0, -1, 1}, {16, -1.4}}}));
+    DESERRS errors;
+    SUPERELEV(design, right_curve, 150, TOL, errors);
+    EXPECT_FALSE(errors.any());
+    for (const Detail detail : both_details) {
+        EXPECT_THAT(design.layers[0][detail][Side::left], RunsThrough({{0, 0}, {-12, 0.72}, {-16, 0.56}}));
+        EXPECT_THAT(design.layers[1][detail][Side::left], RunsThrough({{0, -1}, {-12, -0.34}, {-16, -0.44}}));
+        EXPECT_THAT(design.layers[0][detail][Side::right], RunsThrough({{0, 0}, {12, -0.72}, {16, -0.88}}));
+        EXPECT_THAT(design.layers[1][detail][Side::right], RunsThrough({{0, -1}, {12, -1.78}, {16, -1.88}}));
+    }
+}
+
 TEST(Superelevation, IsNotHiddenByAFlatCurveThatItsTransitionReaches) {
     Alignment alignment{{}, {.point = {0, 1000}, .radius = 100}, {.point = {220, 1000}, .radius = 100}, {{220, 2000}}};
     restation(alignment);
@@ -133,6 +147,16 @@ TEST(DitchProfile, SlidesTheDitchAlongTheForeslope) {
                 RunsThrough({{0, 0}, {-12, 0}, {-16, -1}, {-16, -1}, {-18, -1}}));
     EXPECT_THAT(design.earthwork_line(Detail::cut, Side::right),
                 RunsThrough({{0, 0}, {12, 0}, {24, -3}, {24, -3}, {26, -3}}));
+}
+
+TEST(DitchProfile, KeepsTheTemplatesDitchWhereTheProfileIsAboveTheForeslope) {
+    StationTemplate design = only(ditched_template());
+    DESERRS errors;
+    // On the left the profile is level with the top of the foreslope, which leaves a ditch without a foreslope.
+    DITCHPROF(design, {{{0, 0}, {100, 0}}, {{0, 5.24}, {100, 5.24}}}, 50, TOL, errors);
+    EXPECT_EQ(errors.text(), "   X      ");
+    EXPECT_THAT(design.earthwork_line(Detail::cut, Side::left), RunsThrough({{0, 0}, {-12, 0}, {-12, 0}, {-14, 0}}));
+    EXPECT_THAT(design.earthwork_line(Detail::cut, Side::right), RunsThrough({{0, 0}, {12, 0}, {20, -2}, {22, -2}}));
 }
 
 }  // namespace
