@@ -73,43 +73,39 @@ Polyline rise_of(const Outline& outline, double slope, bool is_outside) {
     return rise;
 }
 
-/// The distances from the centre at which the rotated outline bends against the outline as designed.
-std::vector<double> bends_of(const Polyline& rise, double TOL) {
-    std::vector<double> bends;
-    for (std::size_t i = 1; i + 1 < rise.size(); ++i) {
-        if (std::abs(rise[i].elevation - SECTELEV(rise[i].offset, rise[i - 1], rise[i + 1], TOL)) > TOL) {
-            bends.push_back(rise[i].offset);
-        }
-    }
-    return bends;
+/// How far the outline rises at a distance from the centre. What lies beyond its end moves with its end.
+double rise_at(const Polyline& rise, double distance, double TOL) {
+    return SURFELEV(std::min(distance, rise.back().offset), rise, TOL);
 }
 
-/// Gives a line a point at a distance from the centre where it has none; the index of the new point, if any.
-std::optional<std::size_t> add_point_at(Polyline& line, double distance, Side side, double TOL) {
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        if (std::abs(line[i - 1].offset) > distance - TOL) return std::nullopt;
-        if (std::abs(line[i].offset) < distance + TOL) continue;
-        const double offset = outward(side) * distance;
-        line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), {offset, SECTELEV(offset, line, i - 1, TOL)});
-        return i;
+/// Gives a line a point at a distance from the centre where the rise bends between two of its points, or else a
+/// layer would not keep its thickness under the bend. The index of the new point, if any.
+std::optional<std::size_t> add_bend(Polyline& line, double distance, Side side, const Polyline& rise, double TOL) {
+    const auto next = std::ranges::find_if(line, [&](SectionPoint point) { return std::abs(point.offset) > distance; });
+    if (next == line.begin() || next == line.end()) return std::nullopt;
+    const SectionPoint from = *(next - 1);
+    const SectionPoint to = *next;
+    const auto rising = [&](SectionPoint point) {
+        return SectionPoint{std::abs(point.offset), rise_at(rise, std::abs(point.offset), TOL)};
+    };
+    if (std::abs(rise_at(rise, distance, TOL) - SECTELEV(distance, rising(from), rising(to), TOL)) <= TOL) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const double offset = outward(side) * distance;
+    const auto added = line.insert(next, {offset, SECTELEV(offset, from, to, TOL)});
+    return static_cast<std::size_t>(added - line.begin());
 }
 
-/// Moves every layer with the outline above it. A layer gets a point under each bend of the outline, so that it
-/// keeps its thickness there too.
+/// Moves every layer with the outline above it, each with a point under every bend of the outline.
 void SUPERAPPLY(StationTemplate& design, Detail detail, Side side, const Polyline& rise, double TOL) {
-    for (const double bend : bends_of(rise, TOL)) {
-        for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
-            const auto added = add_point_at(design.layers[layer][detail][side], bend, side, TOL);
-            const bool shifts_toe = layer == design.earthwork && detail == Detail::cut && design.TOE[side];
-            if (added && shifts_toe && *added <= *design.TOE[side]) ++*design.TOE[side];
+    for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
+        Polyline& line = design.layers[layer][detail][side];
+        const bool holds_toe = layer == design.earthwork && detail == Detail::cut && design.TOE[side];
+        for (const SectionPoint bend : rise) {
+            const auto added = add_bend(line, bend.offset, side, rise, TOL);
+            if (added && holds_toe && *added <= *design.TOE[side]) ++*design.TOE[side];
         }
-    }
-    for (auto& layer : design.layers) {
-        for (SectionPoint& point : layer[detail][side]) {
-            point.elevation += SURFELEV(std::min(std::abs(point.offset), rise.back().offset), rise, TOL);
-        }
+        for (SectionPoint& point : line) point.elevation += rise_at(rise, std::abs(point.offset), TOL);
     }
 }
 
