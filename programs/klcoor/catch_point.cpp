@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "lib/sections/geometry.h"
 #include "programs/klcoor/ground_side.h"
 
 namespace vorentis::klcoor {
@@ -13,7 +14,20 @@ SectionPoint moved(SectionPoint point, double across, double up) {
     return {point.offset + across, point.elevation + up};
 }
 
-/// The search on one side. While it lasts, the last segment of the line is the slope being tried.
+/// How the table's slopes fared on one try at a side.
+struct Reach {
+    bool caught = false;
+    /// Slope control acts once on a side, even when the side is tried again as a cut.
+    bool limit_acted = false;
+};
+
+/// One try at a side, as a cut or as a fill.
+struct Attempt {
+    CaughtSide side;
+    Reach reach;
+};
+
+/// The search on one side: as `CUTFILL` finds it, and then, for a fill that meets no ground, as a cut.
 class CatchSearch {
 public:
     CatchSearch(const StationTemplate& design, Side side, const std::vector<Polyline>& originals,
@@ -27,23 +41,26 @@ public:
           TOL_(TOL),
           errors_(errors) {}
 
-    CaughtSide run() {
+    /// A fill that meets no ground is tried as a cut. When that fails too the fill is given up: a second try as a fill
+    /// would run as the first did.
+    CaughtSide run() const {
         const Earthwork kind = CUTFILL();
-        if (!(kind == Earthwork::fill ? catch_fill_or_else_cut() : catch_cut(kind))) {
-            errors_.mark(DesignError::no_catch_point, side_);
-            ground_.cut_at_end_of_survey(line());
+        Attempt first = attempt(kind, true);
+        if (first.reach.caught) return std::move(first.side);
+        if (kind == Earthwork::fill) {
+            Attempt as_cut = attempt(Earthwork::cut, !first.reach.limit_acted);
+            if (as_cut.reach.caught) return std::move(as_cut.side);
         }
-        return std::move(result_);
+        return given_up(std::move(first.side));
     }
 
 private:
-    Polyline& line() { return result_.line; }
-    SectionPoint slope_start() const { return result_.line[result_.line.size() - 2]; }
     const Polyline& cut_detail() const { return design_.earthwork_line(Detail::cut, side_); }
-    const SlopeTable& slopes() const { return design_.side_slopes[result_.detail()][side_]; }
     bool is_outward(double offset, double of) const { return outward(side_) * (offset - of) > TOL_; }
     bool controlled_by(RightOfWayControl control) const { return limit_ && limit_->control == control; }
-    bool ends_beyond_limit() const { return limit_ && is_outward(result_.line.back().offset, limit_->offset); }
+    bool ends_beyond_limit(const Polyline& line) const {
+        return limit_ && is_outward(line.back().offset, limit_->offset);
+    }
 
     /// The cut detail decides, since it holds the ditch.
     Earthwork CUTFILL() const {
@@ -51,183 +68,208 @@ private:
         return toe_ && ground_.covers(cut_detail()[*toe_]) ? Earthwork::shallow_cut : Earthwork::fill;
     }
 
-    void start_as(Earthwork kind) {
-        result_.kind = kind;
-        line() = design_.earthwork_line(result_.detail(), side_);
-        result_.hinge = line().size() - 1;
+    Attempt attempt(Earthwork kind, bool limit_may_act) const {
+        const Polyline& own = design_.earthwork_line(kind == Earthwork::fill ? Detail::fill : Detail::cut, side_);
+        CaughtSide side{kind, own, own.size() - 1};
+        const SlopeTable& slopes = design_.side_slopes[side.detail()][side_];
+        Reach reach;
+        switch (kind) {
+        case Earthwork::fill: reach = catch_fill(side.line, slopes, limit_may_act); break;
+        case Earthwork::cut: reach = catch_cut(side.line, slopes, limit_may_act); break;
+        case Earthwork::shallow_cut: reach = {catch_shallow_cut(side.line)}; break;
+        }
+        if (reach.caught) reach.caught = ROWCHECK(side);
+        return {std::move(side), reach};
     }
 
-    void add_slope(double angle) { line().push_back(ray_end(line().back(), angle, side_)); }
-    void change_slope(double angle) { line().back() = ray_end(slope_start(), angle, side_); }
-
-    bool catch_fill_or_else_cut() {
-        if (catch_fill()) return true;
-        CaughtSide failed_fill = result_;
-        if (catch_cut(Earthwork::cut)) return true;
-        result_ = std::move(failed_fill);
-        return false;
-    }
-
-    bool catch_fill() {
-        start_as(Earthwork::fill);
+    Reach catch_fill(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
+        Reach reach = catch_on_slopes(line, slopes, limit_may_act);
         // The template itself may run into the ground, but must not be cut short under the pavement.
         const double pavement_edge =
             design_.earthwork > 0 ? design_.layers[design_.earthwork - 1][Detail::fill][side_].back().offset : 0;
-        if (!catch_side_slope() && !catch_on_own_segments(pavement_edge)) return false;
-        if (design_.fill_ditches && toe_ && !limit_) add_fill_ditch();
-        return ROWCHECK();
+        if (!reach.caught) reach.caught = catch_on_own_segments(line, pavement_edge);
+        if (reach.caught && design_.fill_ditches && toe_ && !limit_) add_fill_ditch(line);
+        return reach;
     }
 
-    bool catch_cut(Earthwork kind) {
-        start_as(kind);
-        if (kind == Earthwork::cut) return pass_lower_layers() && catch_side_slope() && ROWCHECK();
-        return toe_ && (ground_.cut_at_crossing(line()) || catch_on_own_segments(cut_detail()[*toe_].offset)) &&
-               ROWCHECK();
+    Reach catch_cut(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
+        if (!pass_lower_layers(line)) return {};
+        return catch_on_slopes(line, slopes, limit_may_act);
     }
 
-    /// Takes the cut up through each layer that has a slope of its own, the lowest first.
-    bool pass_lower_layers() {
+    /// Only the ditch is in the ground, so the catch point lies on the template's own segments.
+    bool catch_shallow_cut(Polyline& line) const {
+        return ground_.cut_at_crossing(line) || catch_on_own_segments(line, cut_detail()[*toe_].offset);
+    }
+
+    /// Takes a cut up through each layer that has a slope of its own, the lowest first, from the layer where the
+    /// template ends. False when a slope misses its layer.
+    bool pass_lower_layers(Polyline& line) const {
         const std::vector<double>& angles = design_.special_slopes[side_];
+        if (angles.empty()) return true;
+        const std::vector<Polyline> tops = layer_tops();
         for (std::size_t i = 0; i < angles.size(); ++i) {
-            const Polyline& top = originals_[originals_.size() - 1 - i];
+            const Polyline& top = tops[tops.size() - 1 - i];
+            if (top.size() < 2) continue;
             const GroundSide layer(top, side_, TOL_);
-            if (top.size() < 2 || !layer.spans(line().back().offset) || !layer.covers(line().back())) continue;
-            add_slope(angles[i]);
-            if (!layer.cut_at_crossing(line())) return false;
+            if (!layer.spans(line.back().offset) || !layer.covers(line.back())) continue;
+            line.push_back(ray_end(line.back(), angles[i], side_));
+            if (!layer.cut_at_crossing(line)) return false;
         }
         return true;
     }
 
-    bool catch_side_slope() {
-        const bool caught = try_slopes();
-        return may_steepen() ? steepen_to_limit() : caught;
-    }
-
-    bool may_steepen() const { return controlled_by(RightOfWayControl::slope) && !steepened_ && ends_beyond_limit(); }
-
-    bool try_slopes() {
-        const SectionPoint start = line().back();
-        line().push_back(start);
-        for (const SIDESLOPE& slope : slopes()) {
-            change_slope(slope.angle);
-            if (ground_.cut_at_crossing(line())) {
-                // Deep cuts and fills move on to the next, steeper slope; the last one has no limit.
-                const double depth = std::abs(line().back().elevation - start.elevation);
-                if (&slope == &slopes().back() || depth <= slope.max_depth) return true;
-            } else if (may_steepen()) {
-                break;
-            }
+    /// The top of each layer as the slopes meet it. A layer surveyed above the ground, or above the layer over it,
+    /// lies on it, as it does where the end areas are measured.
+    std::vector<Polyline> layer_tops() const {
+        std::vector<Polyline> tops{originals_.front()};
+        std::size_t above = 0;
+        for (std::size_t k = 1; k < originals_.size(); ++k) {
+            tops.push_back(originals_[k].size() < 2 ? Polyline{}
+                                                    : CLIPSURF(originals_[k], tops[above], Keep::below, TOL_).points);
+            if (tops.back().size() >= 2) above = k;
         }
-        return false;
+        return tops;
     }
 
-    /// Slope control: the slope runs to the ground at the limit, unless that is steeper than the last of the table.
-    bool steepen_to_limit() {
-        steepened_ = true;
-        const bool survey_too_short = is_outward(limit_->offset, ground_.outer_end().offset);
-        const SectionPoint target =
-            survey_too_short ? ground_.outer_end() : SectionPoint{limit_->offset, ground_.FNGROUND(limit_->offset)};
-        const double needed = std::atan2(target.elevation - slope_start().elevation,
-                                         outward(side_) * (target.offset - slope_start().offset));
-        const double steepest = slopes().back().angle;
-        constexpr double stored_angle_error = 1e-6;
-        if (needed * steepest >= 0 && std::abs(needed) <= std::abs(steepest) + stored_angle_error) {
-            line().back() = target;
+    /// Runs the table's slopes in turn from the end of the line until one meets the ground. Deep cuts and fills move
+    /// on to the next, steeper slope; the last one has no limit. Slope control takes over from the first slope that
+    /// misses the ground, or that meets it beyond the right of way.
+    Reach catch_on_slopes(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
+        const SectionPoint start = line.back();
+        line.push_back(start);
+        for (const SIDESLOPE& slope : slopes) {
+            line.back() = ray_end(start, slope.angle, side_);
+            const bool met = ground_.cut_at_crossing(line);
+            const double depth = std::abs(line.back().elevation - start.elevation);
+            if (met && &slope != &slopes.back() && depth > slope.max_depth) continue;
+            if (limit_may_act && controlled_by(RightOfWayControl::slope) && ends_beyond_limit(line)) {
+                return {steepen_to_limit(line, slopes.back().angle), true};
+            }
+            if (met) return {true};
+        }
+        return {};
+    }
+
+    /// Slope control: the slope runs to the ground at the right of way, unless that is steeper than the last of the
+    /// table, which then runs instead. Where the survey stops short of the line the catch point is unknown.
+    bool steepen_to_limit(Polyline& line, double steepest) const {
+        if (is_outward(limit_->offset, ground_.outer_end().offset)) {
+            errors_.mark(DesignError::no_catch_point, side_);
+            ground_.cut_at_end_of_survey(line);
             return true;
         }
-        if (survey_too_short) {
-            errors_.mark(DesignError::no_catch_point, side_);
-            line().pop_back();
+        const SectionPoint start = line[line.size() - 2];
+        const SectionPoint target{limit_->offset, ground_.FNGROUND(limit_->offset)};
+        const double needed =
+            std::atan2(target.elevation - start.elevation, outward(side_) * (target.offset - start.offset));
+        constexpr double stored_angle_error = 1e-6;
+        if (needed * steepest >= 0 && std::abs(needed) <= std::abs(steepest) + stored_angle_error) {
+            line.back() = target;
             return true;
         }
         errors_.mark(DesignError::right_of_way_exceeded, side_);
-        change_slope(steepest);
-        return ground_.cut_at_crossing(line());
+        line.back() = ray_end(start, steepest, side_);
+        return ground_.cut_at_crossing(line);
     }
 
     /// Steps back along the line, as far as an offset, for a segment that crosses the ground.
-    bool catch_on_own_segments(double innermost) {
-        Polyline shorter = line();
+    bool catch_on_own_segments(Polyline& line, double innermost) const {
+        Polyline shorter = line;
         while (shorter.size() > 2 && is_outward(shorter[shorter.size() - 2].offset, innermost)) {
             shorter.pop_back();
             if (!ground_.cut_at_crossing(shorter)) continue;
-            line() = std::move(shorter);
+            line = std::move(shorter);
             return true;
         }
         return false;
     }
 
     /// Slides the ditch of the cut detail down the fill slope until its outer edge lies on the ground.
-    void add_fill_ditch() {
+    void add_fill_ditch(Polyline& line) const {
         const SectionPoint toe = cut_detail()[*toe_];
         const double width = cut_detail().back().offset - toe.offset;
         const double depth = cut_detail().back().elevation - toe.elevation;
-        const SectionPoint top = slope_start();
-        const double fall = top.elevation - line().back().elevation;
+        const SectionPoint top = line[line.size() - 2];
+        const double fall = top.elevation - line.back().elevation;
         const SectionPoint highest_edge = moved(top, width, depth);
         if (fall < TOL_ || ground_.covers(highest_edge)) return;
 
-        const double angle = std::atan2(-fall, std::abs(line().back().offset - top.offset));
+        const double angle = std::atan2(-fall, std::abs(line.back().offset - top.offset));
         const auto edge = ground_.crossing(highest_edge, ray_end(highest_edge, angle, side_));
         if (!edge) return;
-        line().pop_back();
+        line.pop_back();
         for (std::size_t i = *toe_; i < cut_detail().size(); ++i) {
-            line().push_back(moved(cut_detail()[i], edge->offset - cut_detail().back().offset,
-                                   edge->elevation - cut_detail().back().elevation));
+            line.push_back(moved(cut_detail()[i], edge->offset - cut_detail().back().offset,
+                                 edge->elevation - cut_detail().back().elevation));
         }
     }
 
     /// What is left of right-of-way control once the catch point is found. False when it is lost again.
-    bool ROWCHECK() {
+    bool ROWCHECK(CaughtSide& side) const {
         const bool ditch_control = controlled_by(RightOfWayControl::ditch_width) && toe_;
-        const bool no_slope_to_steepen =
-            controlled_by(RightOfWayControl::slope) && result_.kind == Earthwork::shallow_cut;
-        if (ends_beyond_limit()) {
+        if (ends_beyond_limit(side.line)) {
+            // Slope control has had its say while the slopes ran; a shallow cut has no slope to steepen.
+            const bool no_slope_to_steepen =
+                controlled_by(RightOfWayControl::slope) && side.kind == Earthwork::shallow_cut;
             if (ditch_control || no_slope_to_steepen) errors_.mark(DesignError::right_of_way_exceeded, side_);
             return true;
         }
-        return !ditch_control || result_.kind == Earthwork::fill || widen_ditch_to_limit();
+        return !ditch_control || side.kind == Earthwork::fill || widen_ditch_to_limit(side);
     }
 
     /// Ditch control: the bottom of the ditch widens until the back slope meets the ground at the limit.
-    bool widen_ditch_to_limit() {
+    bool widen_ditch_to_limit(CaughtSide& side) const {
         if (is_outward(limit_->offset, ground_.outer_end().offset)) {
             errors_.mark(DesignError::no_catch_point, side_);
             return true;
         }
+        const Polyline& line = side.line;
         const SectionPoint target{limit_->offset, ground_.FNGROUND(limit_->offset)};
-        std::size_t bottom = std::min(*toe_, line().size() - 2);
-        for (std::size_t i = bottom; i + 1 < line().size(); ++i) {
-            if (line()[i].elevation <= line()[bottom].elevation) bottom = i;
+        std::size_t bottom = std::min(*toe_, line.size() - 2);
+        for (std::size_t i = bottom; i + 1 < line.size(); ++i) {
+            if (line[i].elevation <= line[bottom].elevation) bottom = i;
         }
-        if (line()[bottom].elevation < target.elevation) {
-            set_back_slope_at(target, bottom);
+        if (line[bottom].elevation < target.elevation) {
+            if (auto widened = with_back_slope_at(side, target, bottom)) side = std::move(*widened);
             return true;
         }
-        // The ground at the limit is lower than the ditch, which therefore runs out level.
-        line().resize(bottom + 1);
-        result_.hinge = bottom;
-        add_slope(0);
-        return ground_.cut_at_crossing(line());
+        // The ground at the limit is lower than the ditch, which therefore runs out level from its bottom.
+        CaughtSide level{side.kind, Polyline(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(bottom) + 1),
+                         bottom};
+        level.line.push_back(ray_end(level.line.back(), 0, side_));
+        side = std::move(level);
+        return ground_.cut_at_crossing(side.line);
     }
 
-    void set_back_slope_at(SectionPoint target, std::size_t bottom) {
-        std::size_t foot = line().size() - 2;
-        while (line()[foot].elevation >= target.elevation) --foot;
-        const Polyline before = line();
+    /// The ditch bottom widened so that the back slope, and the template's hinge on it, moves out to the ground at
+    /// the limit. Nothing when the ground rises faster than the back slope, which would ask for a negative width.
+    std::optional<CaughtSide> with_back_slope_at(const CaughtSide& side, SectionPoint target,
+                                                 std::size_t bottom) const {
+        const Polyline& before = side.line;
+        std::size_t foot = before.size() - 2;
+        while (before[foot].elevation >= target.elevation) --foot;
         const double rise = before[foot + 1].elevation - before[foot].elevation;
-        if (rise < TOL_) return;
+        if (rise < TOL_) return std::nullopt;
         const double run_per_rise = (before[foot + 1].offset - before[foot].offset) / rise;
         const double new_foot = target.offset - run_per_rise * (target.elevation - before[foot].elevation);
-        // Ground that rises faster than the back slope would ask for a ditch of negative width.
-        if (!is_outward(new_foot, before[foot].offset)) return;
+        if (!is_outward(new_foot, before[foot].offset)) return std::nullopt;
 
-        line().resize(bottom + 1);
+        CaughtSide widened{side.kind,
+                           Polyline(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(bottom) + 1),
+                           std::min(side.hinge, foot) + 1};
         for (std::size_t i = bottom; i <= foot; ++i) {
-            line().push_back(moved(before[i], new_foot - before[foot].offset, 0));
+            widened.line.push_back(moved(before[i], new_foot - before[foot].offset, 0));
         }
-        line().push_back(target);
-        result_.hinge = std::min(result_.hinge, foot) + 1;
+        widened.line.push_back(target);
+        return widened;
+    }
+
+    /// No ground was found: the side ends where the survey does.
+    CaughtSide given_up(CaughtSide side) const {
+        errors_.mark(DesignError::no_catch_point, side_);
+        ground_.cut_at_end_of_survey(side.line);
+        return side;
     }
 
     const StationTemplate& design_;
@@ -238,9 +280,6 @@ private:
     std::optional<std::size_t> toe_;
     double TOL_;
     DESERRS& errors_;
-    CaughtSide result_;
-    /// Slope control acts once on a side, even when the side is tried again as a cut.
-    bool steepened_ = false;
 };
 
 }  // namespace

@@ -76,6 +76,14 @@ TEST(CatchPoint, RunsTheSlopesToTheGround) {
         {"rock", with_rock_slope(), {level(10), level(4)}, {{13, 4}, {25, 10}}},
         {"rock under the grade", with_rock_slope(), {level(10), level(-4)}, {{32, 10}}},
         {"rock that ends short of the slope", with_rock_slope(), {level(10), level(4, 5)}, {{32, 10}}},
+        // Rock surveyed a little above the ground lies on it, as it does for the end areas: the earth slope that
+        // follows the rock slope has no length.
+        {"rock a little above the ground", with_rock_slope(), {level(10), level(10.3)}, {{14.5, 10}, {14.5, 10}}},
+        {"rock surveyed above the soil over it",
+         with_rock_slope(),
+         {level(10), level(8), level(9)},
+         {{14, 8}, {18, 10}}},
+        {"rock a little below the ground", with_rock_slope(), {level(10), level(9.9)}, {{14.475, 9.9}, {14.675, 10}}},
         {"only the ditch is in cut", back_slope, {level(-1)}, {{20, -2}, {22, -1}}},
         {"the template meets the ground itself", foreslope, {level(-2.5)}, {{17, -2.5}}},
         {"a fill that fails is tried as a cut", ditched_template(), {gully}, {{20, -2}, {22, -2}, {24.6667, -0.6667}}},
@@ -97,8 +105,9 @@ TEST(CatchPoint, KeepsToTheRightOfWay) {
         {"pulled in", steepening, {level(-5)}, {{27, -5}}, 0, slope(27)},
         {"at the steepest slope", steepening, {level(-5)}, {{22, -5}}, 0, slope(22)},
         {"too steep", steepening, {level(-5)}, {{22, -5}}, 4, slope(20)},
-        {"a survey shorter than the right of way", steepening, {level(-5, 25)}, {{25, -5}}, 0, slope(40)},
-        {"a survey too short for any slope", steepening, {level(-5, 15)}, {}, 1, slope(40)},
+        // Where the ground is not surveyed out to the line, the catch point is unknown.
+        {"a survey shorter than the right of way", steepening, {level(-4.76, 25)}, {{25, -3.25}}, 1, slope(35)},
+        {"a survey too short for any slope", steepening, {level(-5, 15)}, {{15, -0.75}}, 1, slope(40)},
         {"a wider ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {32, -2}, {40, 2}}, 0, ditch(40)},
         {"a ditch run out level", ditched, {falling_away}, {{20, -2}, {22, -2}, {36, -2}}, 0, ditch(50)},
         {"no room for the ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {30, 2}}, 4, ditch(25)},
