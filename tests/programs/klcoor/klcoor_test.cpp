@@ -139,6 +139,21 @@ TEST(DesignRun, AnUnrestrictedSideGoesOnToItsNextSlope) {
     EXPECT_THAT(stored_points(space, 0, 2), RunsThrough({{-32, 90}, {-12, 100}, {0, 100}, {12, 100}, {35, 90}}));
 }
 
+TEST(DesignRun, CutsRockThatIsSurveyedALittleAboveTheGroundAsRock) {
+    TestRoad road({{"EARTH"}, {"ROCK"}});
+    road.templates[1].special_slopes = {std::vector{slope_of(0.25)}, std::vector{slope_of(0.25)}};
+    road.add_section(100, {level(110), level(110.3)});
+    Workspace space;
+    road.store(space);
+    EXPECT_EQ(space.run(KLCOOR, everything).next, "KLMENU");
+    // 10 deep, 24 wide at the grade and 29 at the ground, where the rock slopes of 1:4 come out.
+    EXPECT_THAT(stored_points(space, 0, 3),
+                RunsThrough({{-14.5, 110}, {-14.5, 110}, {-12, 100}, {0, 100}, {12, 100}, {14.5, 110}, {14.5, 110}}));
+    EXPECT_THAT(stored_areas(space, KLTDV).materials, ElementsAre(IsArea(0, 0), IsArea(265, 0)));
+    EXPECT_THAT(fill_of(stored_areas(space, KLTDV)), IsArea(0, 0));
+    EXPECT_FALSE(space.files.exists("NES"));
+}
+
 TEST(DesignRun, MissingDesignElementsAreAnError) {
     for (const char* code : {"VPI", "TLC", "T01"}) {
         Workspace space;
