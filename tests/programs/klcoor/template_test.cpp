@@ -108,16 +108,22 @@ TEST(Superelevation, NeverRaisesTheInsideAndNeedsALimit) {
 }
 
 TEST(Superelevation, TurnsALayerThatHasNoPointUnderTheLimit) {
-    // The pavement is 1.06 thick at the lane edge, over a subgrade that runs straight to the shoulder.
-    StationTemplate design = only(template_of({{{0, 0, 1}, {12, -0.24, 2}, {16, -0.4}}, {{0, -1, 1}, {16, -1.4}}}));
+    // The pavement is 1.06 thick at the lane edge, over a subgrade that runs straight to the shoulder and its ditch.
+    StationTemplate design = only(
+        template_of({{{0, 0, 1}, {12, -0.24, 2}, {16, -0.4}}, {{0, -1, 1}, {16, -1.4}, {20, -3.4, 3}, {22, -3.4}}}));
     DESERRS errors;
     SUPERELEV(design, right_curve, 150, TOL, errors);
     EXPECT_FALSE(errors.any());
     for (const Detail detail : both_details) {
         EXPECT_THAT(design.layers[0][detail][Side::left], RunsThrough({{0, 0}, {-12, 0.72}, {-16, 0.56}}));
-        EXPECT_THAT(design.layers[1][detail][Side::left], RunsThrough({{0, -1}, {-12, -0.34}, {-16, -0.44}}));
+        EXPECT_THAT(design.layers[1][detail][Side::left],
+                    RunsThrough({{0, -1}, {-12, -0.34}, {-16, -0.44}, {-20, -2.44}, {-22, -2.44}}));
         EXPECT_THAT(design.layers[0][detail][Side::right], RunsThrough({{0, 0}, {12, -0.72}, {16, -0.88}}));
-        EXPECT_THAT(design.layers[1][detail][Side::right], RunsThrough({{0, -1}, {12, -1.78}, {16, -1.88}}));
+        EXPECT_THAT(design.layers[1][detail][Side::right],
+                    RunsThrough({{0, -1}, {12, -1.78}, {16, -1.88}, {20, -3.88}, {22, -3.88}}));
+    }
+    for (const Side side : both_sides) {
+        EXPECT_EQ(design.earthwork_line(Detail::cut, side).at(design.TOE[side].value()).offset, 20 * outward(side));
     }
 }
 
