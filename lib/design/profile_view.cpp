@@ -1,6 +1,7 @@
 #include "lib/design/profile_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/alignment/alignment_files.h"
 #include "lib/design/centre_line_ground.h"
@@ -15,28 +16,61 @@ constexpr int white = 1;
 constexpr int grade_colour = 3;
 constexpr int yellow = 14;
 
-/// The ditch points, the VPIs and the ground.
-std::vector<ProfilePoint> points_in(const ProfilePicture& picture) {
-    std::vector<ProfilePoint> points;
-    for (const auto* side : {&picture.ditch, &picture.other_ditch}) {
-        for (const DPIREC& dpi : *side) {
-            if (dpi.controlled()) points.push_back({dpi.station, dpi.elevation});
+/// A range that grows to hold what is added, from nothing.
+class Range {
+public:
+    bool empty() const { return !low_; }
+    void include(double value) {
+        low_ = std::min(low_.value_or(value), value);
+        high_ = std::max(high_.value_or(value), value);
+    }
+    /// Holds a band around the value when the range is still empty.
+    void start_around(double value, double half_band) {
+        if (!empty()) return;
+        include(value - half_band);
+        include(value + half_band);
+    }
+    double low() const { return *low_; }
+    double high() const { return *high_; }
+
+private:
+    std::optional<double> low_, high_;
+};
+
+struct Ranges {
+    Range stations, elevations;
+};
+
+constexpr double starting_band = 10;
+
+void include_ditches(Ranges& ranges, const PerSide<std::vector<DPIREC>>& ditches) {
+    if (ditches[Side::left].empty() && ditches[Side::right].empty()) return;
+    for (const Side side : both_sides) {
+        const std::vector<DPIREC>& ditch = ditches[side];
+        // An uncontrolled DPI is stored at station 0.
+        ranges.stations.include(ditch.empty() ? 0 : ditch.front().station);
+        ranges.stations.include(ditch.empty() ? 0 : ditch.back().station);
+        for (const DPIREC& dpi : ditch) {
+            if (!dpi.controlled()) continue;
+            ranges.elevations.start_around(dpi.elevation, starting_band);
+            ranges.elevations.include(dpi.elevation);
         }
     }
-    for (const VPIREC& vpi : picture.grade_line.vpis()) points.push_back({vpi.station, vpi.elevation});
-    points.insert(points.end(), picture.site.ground.begin(), picture.site.ground.end());
-    return points;
 }
 
-WorldWindow ranges_of(const std::vector<ProfilePoint>& points) {
-    if (points.empty()) return {-100, 100, 0, 50};
-    const auto [first, last] = std::ranges::minmax(points, {}, &ProfilePoint::station);
-    const auto [lowest, highest] = std::ranges::minmax(points, {}, &ProfilePoint::elevation);
-    // A profile that has only begun gets some road to go on along.
-    if (same_station(first.station, last.station)) {
-        return {first.station - 10, first.station + 200, lowest.elevation, highest.elevation};
-    }
-    return {first.station, last.station, lowest.elevation, highest.elevation};
+void include_vpis(Ranges& ranges, const std::vector<VPIREC>& vpis) {
+    if (vpis.empty()) return;
+    ranges.stations.include(vpis.front().station);
+    ranges.stations.include(vpis.back().station);
+    ranges.elevations.start_around(vpis.front().elevation, starting_band);
+    for (const VPIREC& vpi : vpis) ranges.elevations.include(vpi.elevation);
+}
+
+void include_ground(Ranges& ranges, const std::vector<ProfilePoint>& ground) {
+    if (ground.empty()) return;
+    ranges.stations.include(ground.front().station);
+    ranges.stations.include(ground.back().station);
+    for (const ProfilePoint& point : ground) ranges.elevations.include(point.elevation);
 }
 
 void draw_line(Canvas& canvas, const std::vector<ProfilePoint>& points, int colour, LineStyle style) {
@@ -69,10 +103,10 @@ void draw_ditch(Canvas& canvas, const std::vector<DPIREC>& ditch) {
 
 void draw_profile(Canvas& canvas, const WorldWindow& window, const ProfilePicture& picture) {
     draw_line(canvas, picture.site.ground, canvas.ground_colour(), canvas.solid_style());
-    draw_line(canvas, picture.grade_line.outline(), grade_colour,
-              picture.marks_vpis ? solid_line : canvas.solid_style());
-    if (picture.marks_vpis) mark_vpis(canvas, picture.grade_line);
-    draw_ditch(canvas, picture.ditch);
+    const bool marks_vpis = picture.editor == ProfileEditor::design_profile;
+    draw_line(canvas, picture.grade_line.outline(), grade_colour, marks_vpis ? solid_line : canvas.solid_style());
+    if (marks_vpis) mark_vpis(canvas, picture.grade_line);
+    if (picture.editor == ProfileEditor::ditches) draw_ditch(canvas, picture.ditches[picture.drawn_ditch]);
     PROFAXES(canvas, window, picture.site.equations, profile_grid, LabelRoom::narrow);
 }
 
@@ -88,10 +122,30 @@ ProfileSite read_profile_site(Frame& frame, double TOL) {
     return site;
 }
 
+WorldWindow profile_ranges(const ProfilePicture& picture) {
+    Ranges ranges;
+    if (picture.editor == ProfileEditor::design_profile) {
+        include_ground(ranges, picture.site.ground);
+        include_vpis(ranges, picture.grade_line.vpis());
+    } else {
+        include_ditches(ranges, picture.ditches);
+        include_vpis(ranges, picture.grade_line.vpis());
+        include_ground(ranges, picture.site.ground);
+    }
+    if (ranges.stations.empty()) return {-100, 100, 0, 50};
+    const double first = ranges.stations.low();
+    const double last = ranges.stations.high();
+    // A profile that has only begun gets some road to go on along.
+    const double end = same_station(first, last) ? first + 200 : last;
+    const double start = same_station(first, last) ? first - 10 : first;
+    if (ranges.elevations.empty()) return {start, end, 0, 50};
+    return {start, end, ranges.elevations.low(), ranges.elevations.high()};
+}
+
 WorldWindow profile_window(const ProfilePicture& picture) {
     constexpr double least_height = 50;
-    WorldWindow ranges = ranges_of(points_in(picture));
-    if (ranges.y2 - ranges.y1 < least_height) {
+    WorldWindow ranges = profile_ranges(picture);
+    if (ranges.y2 - least_height < ranges.y1) {
         const double middle = (ranges.y1 + ranges.y2) / 2;
         ranges.y1 = middle - least_height;
         ranges.y2 = middle + least_height;

@@ -7,6 +7,7 @@
 #include "lib/alignment/equations.h"
 #include "lib/design/element_files.h"
 #include "lib/graphics/view.h"
+#include "lib/templates/template.h"
 
 namespace vorentis {
 
@@ -19,17 +20,26 @@ struct ProfileSite {
 /// Without a project file there is no ground. Leaves through `PHANTWARN` when an equation lacks its sections.
 ProfileSite read_profile_site(Frame& frame, double TOL);
 
+/// Which editor shows the profile. The design profile editor marks the VPIs, curve ends and tangents; the ditch
+/// editor draws one side's ditch.
+enum class ProfileEditor { design_profile, ditches };
+
 struct ProfilePicture {
     const ProfileSite& site;
     GradeLine grade_line;
-    /// The grade line is what is being edited: its VPIs, curve ends and tangents are marked.
-    bool marks_vpis = false;
-    std::vector<DPIREC> ditch;
-    /// Not drawn, but kept in the full view, so that both sides are seen at one scale.
-    std::vector<DPIREC> other_ditch;
+    ProfileEditor editor = ProfileEditor::design_profile;
+    /// Both sides count for the full view, so that they are seen at one scale; only the current one is drawn.
+    PerSide<std::vector<DPIREC>> ditches{};
+    Side drawn_ditch = Side::left;
 };
 
-/// The full view, which shows everything and never fewer than 50 units of height.
+/// The stations and elevations that the full view holds, gathered in the order in which each editor takes in its
+/// data. The first VPI, or the ditch editor's first controlled DPI, that starts the elevations counts as a band of
+/// 10 either way. Of the ground, the VPIs and each side's DPIs only the first and the last count across, and in the
+/// ditch editor an empty side or an uncontrolled DPI at either end counts as station 0.
+WorldWindow profile_ranges(const ProfilePicture& picture);
+
+/// The full view: the ranges with a margin all round, a height of less than 50 widened to 100 about its middle.
 WorldWindow profile_window(const ProfilePicture& picture);
 
 /// Shows the profile and lets the user pan and zoom until "E". A view that the user has moved stays as it is from

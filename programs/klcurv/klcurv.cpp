@@ -152,7 +152,7 @@ private:
 
     void other_command(Key key) override {
         const bool nothing_to_show = count() == 0 && site_.ground.empty();
-        if (key == 'G' && !nothing_to_show) PROFPLOT(frame, view_, {site_, grade_line(), true, {}, {}});
+        if (key == 'G' && !nothing_to_show) PROFPLOT(frame, view_, {site_, grade_line()});
     }
 
     std::string objection() const override {

@@ -83,7 +83,8 @@ private:
             side_ = opposite(side_);
             show_side(side_);
         } else if (key == 'G') {
-            PROFPLOT(frame, view_, {site_, grade_line_, false, dpis().records, sides_[opposite(side_)].records});
+            const PerSide<std::vector<DPIREC>> ditches{sides_[Side::left].records, sides_[Side::right].records};
+            PROFPLOT(frame, view_, {site_, grade_line_, ProfileEditor::ditches, ditches, side_});
         }
     }
 

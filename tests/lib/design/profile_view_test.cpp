@@ -28,16 +28,50 @@ TEST(StationAxis, FollowsTheEquations) {
 
 TEST(ProfileView, FullViewHoldsTheDataButNoUncontrolledPoint) {
     const ProfileSite site{{}, {{5000, 95}, {5596, 105}}};
-    const WorldWindow window = profile_window({site, {{}, 0.001}, false, {DPIREC::uncontrolled()}, {}});
+    const WorldWindow window = profile_window({site, {{}, 0.001}, ProfileEditor::design_profile});
     EXPECT_DOUBLE_EQ(window.x1, 4980);
     EXPECT_DOUBLE_EQ(window.x2, 5616);
     EXPECT_NEAR(window.y1, 50 - 5.376, 0.001);
     EXPECT_NEAR(window.y2, 150 + 5.376, 0.001);
 }
 
+TEST(ProfileView, RangesStartAtTheFirstVPIOrDPIAndTheDitchesCountAMissingEndAsStationZero) {
+    const std::vector<ProfilePoint> ground{{900, 95}, {1250, 121}, {1600, 120}};
+    const std::vector<VPIREC> vpis{{1000, 100, 0}, {1500, 140, 0}};
+    const std::vector<DPIREC> right{{1000, 100}, {1500, 104}};
+    const std::vector<DPIREC> ends_uncontrolled{{1100, 99}, {1300, 98}, DPIREC::uncontrolled()};
+    struct Case {
+        const char* name;
+        std::vector<ProfilePoint> ground;
+        std::vector<VPIREC> vpis;
+        ProfileEditor editor;
+        PerSide<std::vector<DPIREC>> ditches;
+        WorldWindow ranges;
+    };
+    const auto sides = [](const std::vector<DPIREC>& left, const std::vector<DPIREC>& right) {
+        PerSide<std::vector<DPIREC>> ditches;
+        ditches[Side::left] = left;
+        ditches[Side::right] = right;
+        return ditches;
+    };
+    using enum ProfileEditor;
+    const std::vector<Case> cases{
+        {"VPIs alone: 10 below the first", {}, vpis, design_profile, sides({}, {}), {1000, 1500, 90, 140}},
+        {"the ground before the VPIs", ground, vpis, design_profile, sides({}, {}), {900, 1600, 95, 140}},
+        {"one side empty", {}, {}, ditches, sides({}, right), {0, 1500, 90, 110}},
+        {"a side that ends uncontrolled", {}, {}, ditches, sides(ends_uncontrolled, right), {0, 1500, 89, 109}},
+        {"no DPIs: the VPIs before the ground", ground, vpis, ditches, sides({}, {}), {900, 1600, 90, 140}},
+        {"nothing", {}, {}, ditches, sides({}, {}), {-100, 100, 0, 50}},
+    };
+    for (const Case& each : cases) {
+        const ProfileSite site{{}, each.ground};
+        EXPECT_EQ(profile_ranges({site, {each.vpis, 0.001}, each.editor, each.ditches}), each.ranges) << each.name;
+    }
+}
+
 TEST(ProfileView, KeepsAViewThatWasMovedAndOtherwiseFollowsTheData) {
     ProfileSite site{{}, {{0, 100}}};
-    const auto picture = [&] { return ProfilePicture{site, {{}, 0.001}, false, {}, {}}; };
+    const auto picture = [&] { return ProfilePicture{site, {{}, 0.001}}; };
     View view;
     Workspace workspace;
     const auto visit = [&](const char* script) {
