@@ -48,7 +48,9 @@ public:
         list.show();
         if (stored) {
             frame.say(2, 25, masked("K(crest)= ###.##", k_.crest));
-            k_.sag = ask_value(sag_field(), k_.sag);
+            const double sag = ask_value(sag_field(), k_.sag);
+            // The sag curves' required lengths change before the user goes on to the crest value.
+            if (sag != std::exchange(k_.sag, sag)) list.show();
             k_.crest = ask_value(crest_field(), k_.crest);
             return true;
         }

@@ -61,6 +61,15 @@ TEST_F(ProfileEditor, ANewKValueMarksShortAndCrowdedCurvesWithoutBlockingTheEnd)
     EXPECT_EQ(get("DKV"), "20,700\r\n");
 }
 
+TEST_F(ProfileEditor, AChangedSagValueShowsItsRequiredLengthBeforeTheCrestValueIsAsked) {
+    put("VPI", "3\r\n0,110,0\r\n1000,100,300\r\n2000,120,0\r\n");
+    put("DKV", "20,30\r\n");
+    // From -1 % to +2 %: 3 times K(sag).
+    const Outcome outcome = run(KLCURV, typing("50,") + "screen sag\n" + typing(",E"));
+    EXPECT_THAT(screen_row(outcome.screens.at("sag"), 7), ContainsRegex(" 150 +300 +║"));
+    EXPECT_EQ(get("DKV"), "50,30\r\n");
+}
+
 TEST_F(ProfileEditor, AVerticalGradeTakesNoCurve) {
     edit(crest, "key DOWN" + typing(",2000,,") + "expect VERTICAL\ntype E");
     EXPECT_EQ(get("VPI"), "3\r\n0,100,0\r\n2000,120,0\r\n2000,110,0\r\n");
