@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "platform/text_reader.h"
 
@@ -38,7 +41,9 @@ struct DrawingKind {
     std::string_view times_and_angles;
     std::string_view line_type_count;
     std::string_view more_line_types;
-    std::string_view style_count_and_leroy;
+    std::size_t style_count;  ///< what the table says, before the host's styles
+    std::string_view leroy_flags;
+    std::string_view leroy_aspect;
 };
 
 constexpr DrawingKind in_paper_units{
@@ -49,7 +54,9 @@ constexpr DrawingKind in_paper_units{
     "9|$PDSIZE|40|0.0|9|$PLINEWID|40|0.0",
     "70|1",
     "",
-    "70|2|0|STYLE|2|LEROY|70|0|40|0.0|41|1.0|50|0.0|71|0|42|0.2|3|SIMPLEX|4|"};
+    2,
+    "0",
+    "0.2"};
 
 // Angles are shown as a surveyor reads them: clockwise from north.
 constexpr DrawingKind in_ground_units{
@@ -60,20 +67,28 @@ constexpr DrawingKind in_ground_units{
     "9|$PDSIZE|40|0.0|9|$PLINEWID|40|0.1",
     "70|5",
     "0|LTYPE|2|DASHED|70|0|3|__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ |72|65|73|2|40|0.75|49|0.5|49|-0.25",
-    "70|5|0|STYLE|2|LEROY|70|64|40|0.0|41|1.0|50|0.0|71|0|42|1.0|3|SIMPLEX|4|"};
+    5,
+    "64",
+    "1.0"};
 
 struct Header {
     DrawingPoint lower_left, upper_right;
-    DrawingPoint snap_unit;
+    /// Those left out are the template's: a snap and grid unit of 100.0 and lettering 1.0 high.
+    std::optional<DrawingPoint> snap_unit;
     bool shows_grid;
-    DrawingPoint grid_unit;
-    double text_height;
+    std::optional<DrawingPoint> grid_unit;
+    std::optional<double> text_height;
 };
 
 void point_variable(DxfWriter& dxf, std::string_view name, DrawingPoint value) {
     dxf.line("9");
     dxf.line(name);
     dxf.group(10, value);
+}
+
+void unit_variable(DxfWriter& dxf, std::string_view name, std::optional<DrawingPoint> value) {
+    if (value) return point_variable(dxf, name, *value);
+    dxf.fixed_lines("9|" + std::string(name) + "|10|100.0|20|100.0");
 }
 
 void write_header(DxfWriter& dxf, const DrawingKind& kind, const Header& header) {
@@ -85,13 +100,17 @@ void write_header(DxfWriter& dxf, const DrawingKind& kind, const Header& header)
     point_variable(dxf, "$LIMMIN", header.lower_left);
     point_variable(dxf, "$LIMMAX", header.upper_right);
     dxf.fixed_lines(view_and_snap_mode);
-    point_variable(dxf, "$SNAPUNIT", header.snap_unit);
+    unit_variable(dxf, "$SNAPUNIT", header.snap_unit);
     dxf.fixed_lines(snap_style);
     dxf.fixed_lines(header.shows_grid ? "9|$GRIDMODE|70|1" : "9|$GRIDMODE|70|0");
-    point_variable(dxf, "$GRIDUNIT", header.grid_unit);
+    unit_variable(dxf, "$GRIDUNIT", header.grid_unit);
     for (const std::string_view lines : {drawing_modes, kind.line_type_scale, entry_modes}) dxf.fixed_lines(lines);
     dxf.fixed_lines("9|$TEXTSIZE");
-    dxf.group(40, header.text_height);
+    if (header.text_height) {
+        dxf.group(40, *header.text_height);
+    } else {
+        dxf.fixed_lines("40|1.0");
+    }
     for (const std::string_view lines : {dimensions_and_units, kind.times_and_angles, user_variables}) {
         dxf.fixed_lines(lines);
     }
@@ -110,9 +129,19 @@ void write_tables(DxfWriter& dxf, const DrawingKind& kind, std::span<const DxfLa
                         std::to_string(layer.colour) + "|6|" + std::string(layer.line_type));
     }
 
-    dxf.fixed_lines("0|ENDTAB|0|TABLE|2|STYLE");
-    dxf.fixed_lines(kind.style_count_and_leroy);
-    dxf.fixed_lines("0|STYLE|2|STANDARD|70|0|40|0.0|41|1.0|50|0.0|71|0|42|0.2|3|txt|4|");
+    // A text that snaps to the host's lettering names the style of its size, and every style named is defined.
+    std::vector<std::string> host_styles;
+    if (dxf.lettering().host_scale)
+        std::ranges::transform(lettering_sizes, back_inserter(host_styles), lettering_style);
+    dxf.fixed_lines("0|ENDTAB|0|TABLE|2|STYLE|70|" + std::to_string(kind.style_count + host_styles.size()));
+    const auto style = [&](std::string_view name, std::string_view flags, std::string_view aspect,
+                           std::string_view font) {
+        dxf.fixed_lines("0|STYLE|2|" + std::string(name) + "|70|" + std::string(flags) +
+                        "|40|0.0|41|1.0|50|0.0|71|0|42|" + std::string(aspect) + "|3|" + std::string(font) + "|4|");
+    };
+    style("LEROY", kind.leroy_flags, kind.leroy_aspect, "SIMPLEX");
+    style("STANDARD", "0", "0.2", "txt");
+    for (const std::string& name : host_styles) style(name, "0", "0.2", "SIMPLEX");
     dxf.fixed_lines("0|ENDTAB|0|TABLE|2|VIEW|70|0|0|ENDTAB|0|ENDSEC");
 }
 
@@ -144,13 +173,15 @@ void begin_paper_drawing(DxfWriter& dxf, DrawingPoint size, DrawingPoint grid_un
     dxf.polyline("FRAME", 0, frame);
 }
 
-void begin_ground_drawing(DxfWriter& dxf, const BorderSheet& sheet, double snap_unit,
+void begin_ground_drawing(DxfWriter& dxf, const BorderSheet& sheet, std::optional<double> snap_unit,
                           std::span<const DxfLayer> layers) {
     const DrawingPoint lower_left{sheet.position.x + (sheet.paper_corner.x - sheet.base_point.x) * sheet.scale,
                                   sheet.position.y + (sheet.paper_corner.y - sheet.base_point.y) * sheet.scale};
     const DrawingPoint upper_right{lower_left.x + paper_size.x * sheet.scale,
                                    lower_left.y + paper_size.y * sheet.scale};
-    write_header(dxf, in_ground_units, {lower_left, upper_right, {snap_unit, snap_unit}, false, {100, 100}, 1});
+    std::optional<DrawingPoint> snap_square;
+    if (snap_unit) snap_square = DrawingPoint{*snap_unit, *snap_unit};
+    write_header(dxf, in_ground_units, {lower_left, upper_right, snap_square, false, std::nullopt, std::nullopt});
     write_tables(dxf, in_ground_units, layers);
     write_block(dxf, sheet);
     begin_entities(dxf);

@@ -2,6 +2,7 @@
 
 // What a complete DXF file holds before the drawing itself: header, tables, blocks and the sheet.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,8 +38,10 @@ struct BorderSheet {
     double scale = 1;
 };
 
-/// The head of a drawing in ground units, up to and including the insert of its sheet.
-void begin_ground_drawing(DxfWriter& dxf, const BorderSheet& sheet, double snap_unit, std::span<const DxfLayer> layers);
+/// The head of a drawing in ground units, up to and including the insert of its sheet. Without a snap unit the
+/// template's 100.0 stands.
+void begin_ground_drawing(DxfWriter& dxf, const BorderSheet& sheet, std::optional<double> snap_unit,
+                          std::span<const DxfLayer> layers);
 
 /// The head of a file of entities alone, which a host program adds to a drawing of its own.
 void begin_entities(DxfWriter& dxf);

@@ -65,7 +65,7 @@ void DxfWriter::DXFTEXT(std::string_view layer, DrawingPoint at, double height, 
     if (const auto scale = lettering_.host_scale) {
         const int size = nearest_lettering_size(height / *scale * 1000);
         height = size * *scale / 1000;
-        style = "L" + std::to_string(size);
+        style = lettering_style(size);
     }
     Justify code = justify;
     if (justify == Justify::on_plus_sign) code = lettering_.plus_sign_code;

@@ -18,8 +18,9 @@ struct DrawingPoint {
 /// Builds the text of one DXF file. Every group code and every value stands on a line of its own.
 class DxfWriter {
 public:
-    /// Digits enough for a sheet of paper, and for the coordinates of a state-wide grid.
-    static constexpr int paper_digits = 7;
+    /// The significant digits of a single, of a double, and enough for the coordinates of a state-wide grid.
+    static constexpr int single_digits = 7;
+    static constexpr int double_digits = 16;
     static constexpr int ground_digits = 14;
 
     /// `origin` is added to the coordinates of every entity.
@@ -50,6 +51,8 @@ public:
     void fixed_lines(std::string_view lines);
     /// One line as it stands.
     void line(std::string_view text);
+
+    const Lettering& lettering() const { return lettering_; }
 
     /// Ends the ENTITIES section and the file, and hands its text over.
     std::string finish();

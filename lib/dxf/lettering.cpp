@@ -1,6 +1,5 @@
 #include "lib/dxf/lettering.h"
 
-#include <array>
 #include <cmath>
 
 namespace vorentis {
@@ -47,12 +46,13 @@ double estimated_width(std::string_view text, Justify justify, const LetterWidth
 }
 
 int nearest_lettering_size(double thousandths) {
-    constexpr std::array sizes{40, 50, 60, 80, 100, 120, 140, 175, 200, 240, 290, 350, 425, 500};
     const double wanted = std::nearbyint(thousandths);
     std::size_t i = 0;
-    while (i + 1 < sizes.size() && wanted >= (sizes[i] + sizes[i + 1]) / 2.0) ++i;
-    return sizes[i];
+    while (i + 1 < lettering_sizes.size() && wanted >= (lettering_sizes[i] + lettering_sizes[i + 1]) / 2.0) ++i;
+    return lettering_sizes[i];
 }
+
+std::string lettering_style(int size) { return "L" + std::to_string(size); }
 
 Lettering mass_diagram_lettering(const COMVAR& state, double scale) {
     if (host_wants_standard_style(state)) return {"STANDARD", fine_widths};

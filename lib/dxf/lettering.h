@@ -2,6 +2,7 @@
 
 // A DXF text carries its start as well as the point it is aligned on, so its width has to be estimated.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,13 @@ struct LetterWidths {
 /// The width of a text of height 1, up to the sign that it is aligned on, if any.
 double estimated_width(std::string_view text, Justify justify, const LetterWidths& widths);
 
+/// The host's standard lettering sizes, in thousandths of the drawing scale. Each has a style of its own, "L" and
+/// the size: L175.
+inline constexpr std::array lettering_sizes{40, 50, 60, 80, 100, 120, 140, 175, 200, 240, 290, 350, 425, 500};
+
 /// The host's standard lettering size nearest to a height, both in thousandths of the drawing scale.
 int nearest_lettering_size(double thousandths);
+std::string lettering_style(int size);
 
 /// How one kind of drawing letters its texts.
 struct Lettering {

@@ -67,6 +67,7 @@ std::optional<PlotPlan> PlotJob::lay_out() {
     if (extents.empty()) return refuse("THERE IS NO CROSS-SECTION TO PLOT IN THIS STATION RANGE");
 
     PlotLayout layout = SHEETLAY(geometry, extents);
+    if (layout.spacing_too_large) return refuse("THE MIN X-SEC SPACING IS TOO LARGE FOR THE COLUMN HEIGHT");
     if (layout.too_tall) {
         const std::string station = trimmed(masked(frame_.state.STAFMT, set_.sections[*layout.too_tall].station));
         return refuse("THE CROSS-SECTION AT " + station + " IS TOO TALL FOR THE COLUMN");

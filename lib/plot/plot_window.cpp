@@ -27,10 +27,16 @@ double number_in(const PLOTPARM& settings, const WindowField& field) {
     return std::visit([&](auto member) { return static_cast<double>(settings.*member); }, field.value);
 }
 
+bool is_whole(const WindowField& field) { return std::holds_alternative<int PLOTPARM::*>(field.value); }
+
+/// A whole number field takes what its highest value rounds to, or the value kept could never be left as it is.
+double highest(const WindowField& field) {
+    return is_whole(field) ? std::max(field.high, static_cast<double>(round_to_integer(field.high))) : field.high;
+}
+
 void set_number(PLOTPARM& settings, const WindowField& field, double number) {
     if (const auto* whole = std::get_if<int PLOTPARM::*>(&field.value)) {
-        // Rounded up beyond its limit, a value could never be accepted again.
-        settings.** whole = std::min(round_to_integer(number), static_cast<int>(field.high));
+        settings.** whole = round_to_integer(number);
     } else {
         settings.*std::get<double PLOTPARM::*>(field.value) = number;
     }
@@ -126,7 +132,7 @@ Key PLOTWIND::FIELDEDIT(const WindowField& field) {
         }
         settings.portrait = entry.text == "P";
     } else {
-        entry = edit(Field::number(field.row, field.column, field.digits, field.decimals, field.low, field.high)
+        entry = edit(Field::number(field.row, field.column, field.digits, field.decimals, field.low, highest(field))
                          .editing(number_in(settings, field)));
         set_number(settings, field, entry.number());
     }

@@ -93,7 +93,11 @@ PlotLayout SHEETLAY(const SheetGeometry& sheet, std::span<const SectionExtent> s
         if (!placement) {
             stack = {};
             placement = stack.add(sheet, extent);
-            if (!placement) return {sheets, extent.section};
+            if (!placement) {
+                SheetGeometry unspaced = sheet;
+                unspaced.min_section_spacing = 0;
+                return {sheets, extent.section, Stack{}.add(unspaced, extent).has_value()};
+            }
             if (sheets.empty() || std::ssize(sheets.back()) >= sheet.columns_per_sheet()) sheets.emplace_back();
             sheets.back().emplace_back();
         }

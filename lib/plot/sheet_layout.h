@@ -78,6 +78,8 @@ struct PlotLayout {
     std::vector<SheetLayout> sheets;
     /// The first section that does not fit even an empty column; the layout ends before it.
     std::optional<int> too_tall;
+    /// Whether it would fit there but for the minimum section spacing.
+    bool spacing_too_large = false;
 };
 
 /// Stacks the sections, in order, into columns and sheets. At least one column must fit a sheet.

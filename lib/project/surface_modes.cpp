@@ -9,11 +9,11 @@ MODEREC default_modes(SurfaceClass kind) {
     return {.entry_by_depth = layer, .point_generation = layer};
 }
 
-std::vector<MODEREC> read_modes(const DataFiles& files, const Project& project) {
+std::vector<MODEREC> read_modes(const DataFiles& files, const Project& project, ColourCheck colours) {
     TextReader reader = files.open("MOD");
     std::vector<MODEREC> modes(project.NS());
     for (MODEREC& mode : modes) {
-        mode.colour = reader.integer(0, 15);
+        mode.colour = colours == ColourCheck::reader ? reader.integer(0, 15) : reader.integer();
         mode.line_style = reader.integer();
         mode.visible = reader.integer(0, 1) == 1;
         mode.entry_by_depth = reader.integer(0, 1) == 1;

@@ -22,8 +22,13 @@ struct MODEREC {
 /// The modes that a surface gets when it is added to a library.
 MODEREC default_modes(SurfaceClass kind);
 
-/// One record for each surface: that of surface 1 is element 0.
-std::vector<MODEREC> read_modes(const DataFiles& files, const Project& project);
+/// Whom a colour outside the screen's 0 to 15 is refused by.
+enum class ColourCheck { reader, caller };
+
+/// One record for each surface: that of surface 1 is element 0. Error 9 for a colour that no screen shows, unless
+/// the caller maps the colours and checks them itself.
+std::vector<MODEREC> read_modes(const DataFiles& files, const Project& project,
+                                ColourCheck colours = ColourCheck::reader);
 void write_modes(ProjectUpdate& update, const std::vector<MODEREC>& modes);
 
 }  // namespace vorentis

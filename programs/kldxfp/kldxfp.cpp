@@ -99,7 +99,7 @@ void write_plan_and_profile(Frame& frame) {
     frame.stress(18, 37, path);
     show_item(frame, "DRAWING FILE HEADER");
     const PlanSheet sheet(survey, design);
-    DxfWriter dxf(plan_and_profile_lettering(), DxfWriter::ground_digits);
+    DxfWriter dxf(plan_and_profile_lettering(), DxfWriter::double_digits);
     begin_drawing(dxf, sheet, frame.disk.read(frame.program_file("KLPP.DXF")));
     draw_plan(frame, dxf, sheet, survey, design);
 

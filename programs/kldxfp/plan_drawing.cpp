@@ -62,8 +62,8 @@ void begin_drawing(DxfWriter& dxf, const PlanSheet& sheet, std::string border) {
         {"LEFTDITCH", 2, used},
         {"RIGHTDITCH", 6, used},
     };
-    begin_ground_drawing(dxf, {"PPSHEET", std::move(border), {0, 10.5}, {-2, -1.5}, sheet.origin, sheet.scale}, 100,
-                         layers);
+    begin_ground_drawing(dxf, {"PPSHEET", std::move(border), {0, 10.5}, {-2, -1.5}, sheet.origin, sheet.scale},
+                         std::nullopt, layers);
 }
 
 void draw_alignment(DxfWriter& dxf, const PlanSheet& sheet, const Alignment& alignment, char layer_letter) {

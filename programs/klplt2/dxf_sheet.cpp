@@ -43,7 +43,7 @@ DXFSHEET::DXFSHEET(const SheetGeometry& sheet, const COMVAR& state, const Projec
     : sheet_(sheet),
       project_(project),
       surface_layers_(std::move(surfaces)),
-      dxf_(section_sheet_lettering(state, sheet.horizontal_scale), DxfWriter::paper_digits) {
+      dxf_(section_sheet_lettering(state, sheet.horizontal_scale), DxfWriter::single_digits) {
     const DrawingPoint square{sheet.long_factor, sheet.trans_factor};
     const double width = sheet.portrait ? sheet.column_width : sheet.sheet_length;
     const double height = sheet.portrait ? sheet.sheet_length : sheet.column_height;

@@ -43,7 +43,8 @@ void write_sheets(Frame& frame) {
     PlotJob job(frame, PlotOutput::dxf);
     const auto plan = job.ask_plan();
     if (!plan) return;
-    const std::vector<DxfLayer> layers = surface_layers(job.project, read_modes(frame.files, job.project));
+    const std::vector<DxfLayer> layers =
+        surface_layers(job.project, read_modes(frame.files, job.project, ColourCheck::caller));
 
     ProjectUpdate update(frame.files);
     int number = 0;

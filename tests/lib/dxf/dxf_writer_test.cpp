@@ -44,7 +44,7 @@ TEST(DxfWriter, StartsATextWhereItsEstimatedWidthAlignsIt) {
         {section_sheet_lettering(standard, 1), Justify::centre, "10", 0, "-12.25 | 20 | 0", "| 72 | 1 "},
     };
     for (const auto& c : cases) {
-        DxfWriter dxf(c.lettering, DxfWriter::paper_digits);
+        DxfWriter dxf(c.lettering, DxfWriter::single_digits);
         dxf.DXFTEXT("A", {0, 0}, 21, c.justify, c.text, c.angle);
         EXPECT_THAT(on_one_line(dxf), testing::AllOf(testing::HasSubstr(std::string("A| 10 |") + c.start + " | 40 "),
                                                      testing::HasSubstr(c.tail)));
@@ -55,7 +55,7 @@ TEST(DxfWriter, SnapsToTheHostsLetteringSizes) {
     for (const auto& [wanted, size] : {std::pair{15, 40}, {44, 40}, {45, 50}, {157, 140}, {158, 175}, {9000, 500}}) {
         EXPECT_EQ(nearest_lettering_size(wanted), size);
     }
-    DxfWriter dxf(mass_diagram_lettering({.RUNMODE = 1}, 100), DxfWriter::paper_digits);
+    DxfWriter dxf(mass_diagram_lettering({.RUNMODE = 1}, 100), DxfWriter::single_digits);
     dxf.DXFTEXT("A", {0, 0}, 16, Justify::left, "X");
     EXPECT_THAT(on_one_line(dxf), testing::HasSubstr("| 40 | 17.5 | 1 |X| 7 |L175|"));
 }

@@ -78,6 +78,15 @@ type -30E)");
     EXPECT_EQ(space.device_output("COM1"), "");
 }
 
+TEST_F(PlotWindow, RoundsTheMinimumSpacingAndTakesTheRoundedValueBack) {
+    put_plot_settings(space, put_sections(space, {}, {100}, fill_section));
+    const std::string to_the_spacing = "key DOWN RIGHT DOWN DOWN DOWN DOWN\n";
+    EXPECT_EQ(space.run(KLPLT3, to_the_spacing + "type 99.9\nkey ENTER\ntype E").next, "KLMENU");
+    EXPECT_THAT(space.get("PLT"), HasSubstr(",0,100,"));
+    EXPECT_EQ(space.run(KLPLT3, to_the_spacing + "key ENTER\ntype E").next, "KLMENU");
+    EXPECT_THAT(space.get("PLT"), HasSubstr(",0,100,"));
+}
+
 TEST_F(PlotWindow, SaysWhatCannotBePlottedBeforeAnyPaperIsSpent) {
     const Project project = put_sections(space, {}, {100, 200}, [](double station) {
         return std::vector<Polyline>{{{-50, 100}, {50, station}}};
@@ -87,6 +96,7 @@ TEST_F(PlotWindow, SaysWhatCannotBePlottedBeforeAnyPaperIsSpent) {
         {[](PLOTPARM& s) { s.column_width = 33; }, "THE COLUMN WIDTH IS MORE THAN THE SHEET LENGTH"},
         {[](PLOTPARM& s) { s.starting_station = 201; }, "THERE IS NO CROSS-SECTION TO PLOT IN THIS STATION RANGE"},
         {{}, "THE CROSS-SECTION AT 200.00 IS TOO TALL FOR THE COLUMN"},
+        {[](PLOTPARM& s) { s.min_section_spacing = 22; }, "THE MIN X-SEC SPACING IS TOO LARGE FOR THE COLUMN HEIGHT"},
     };
     for (const auto& [change, message] : cases) {
         put_plot_settings(space, project, change);

@@ -46,6 +46,12 @@ TEST(SheetLayout, FillsColumnsThenSheetsAndStopsAtASectionThatNeverFits) {
     const std::vector<SheetLayout> expected{{{{0, 5, 100}, {1, 9, 100}}, {{2, 3, 100}}}, {{{3, 6, 100}, {4, 11, 100}}}};
     EXPECT_EQ(layout.sheets, expected);
     EXPECT_EQ(layout.too_tall, 5);
+    EXPECT_FALSE(layout.spacing_too_large);
+
+    // A section two squares high fits a column of 21, but not 21 above the one before the first.
+    const PlotLayout spaced = SHEETLAY(in_feet({.min_section_spacing = 21}), std::array{SectionExtent{0, {100, 110}}});
+    EXPECT_EQ(spaced.too_tall, 0);
+    EXPECT_TRUE(spaced.spacing_too_large);
 }
 
 TEST(SheetLayout, GoesByThePointsInsideTheColumn) {

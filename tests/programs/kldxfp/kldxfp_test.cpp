@@ -73,6 +73,13 @@ TEST_F(PlanAndProfile, ThePlanHasItsCurvesSpiralsAndRightOfWay) {
     EXPECT_EQ(drawing.shapes("LINE", "DTANGENTS").at(1), (Spots{{1000, 0}, {1000, -200}}));
     EXPECT_EQ(drawing.shapes("LINE", "RTOFWAY"), (Shapes{{{10, 20}, {110, 20}}, {{10, -50}, {110, -50}}}));
     EXPECT_EQ(drawing.places_of("24+00", "DNOTES").size(), 1) << "without a profile the alignment is labelled";
+
+    // Numbers as doubles print, and the template's own header values as they stand.
+    const std::string file = space.disk.read(space.files.path("PAP", ".DXF"));
+    for (const char* lines : {"\r\n 10 \r\n 1005.318114618496 \r\n", "$SNAPUNIT\r\n10\r\n100.0\r\n20\r\n100.0\r\n",
+                              "$GRIDUNIT\r\n10\r\n100.0\r\n", "$TEXTSIZE\r\n40\r\n1.0\r\n"}) {
+        EXPECT_NE(file.find(lines), std::string::npos) << lines;
+    }
 }
 
 TEST_F(PlanAndProfile, ProfilesLabelsAndEquationsShareOneStationAxis) {

@@ -100,11 +100,13 @@ TEST_F(DxfSheets, F1FinishesTheSectionInHandAndLeavesAWholeFile) {
     EXPECT_FALSE(has_sheet("002"));
 }
 
-TEST_F(DxfSheets, ASurfaceWithoutAColourIsError39) {
+TEST_F(DxfSheets, ASurfaceWithoutADrawingColourIsError39) {
     put_road({});
-    space.put("MOD", "1,-1,1,0,0\r\n0,-1,1,0,0\r\n1,-1,1,0,0\r\n");
-    EXPECT_EQ(space.run(KLPLT2, "type B").next, "KLEROR");
-    EXPECT_EQ(std::pair(space.state.ERRNUM, space.state.FUNCODE), std::pair(39, 24));
+    for (const char* colour : {"0", "16", "-1"}) {
+        space.put("MOD", "1,-1,1,0,0\r\n" + std::string(colour) + ",-1,1,0,0\r\n1,-1,1,0,0\r\n");
+        EXPECT_EQ(space.run(KLPLT2, "type B").next, "KLEROR");
+        EXPECT_EQ(std::pair(space.state.ERRNUM, space.state.FUNCODE), std::pair(39, 24)) << colour;
+    }
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ for entity in drawing.modelspace():
     print(entity.dxftype(), entity.dxf.layer, text, style, " ".join(map(repr, numbers)), sep="|")
 
 audit = drawing.audit()
-# A host's lettering styles are defined in the host's own drawing.
-mended = [fix for fix in audit.fixes if fix.code != ezdxf.audit.AuditError.UNDEFINED_TEXT_STYLE]
+# Entities alone are for a host's drawing, whose tables define the host's lettering styles.
+with open(sys.argv[1], encoding="cp437") as lines:
+    fragment = "TABLES" not in (line.strip() for line in lines)
+mended = [fix for fix in audit.fixes if not fragment or fix.code != ezdxf.audit.AuditError.UNDEFINED_TEXT_STYLE]
 if audit.has_errors or mended:
     sys.exit("\n".join(fault.message for fault in audit.errors + mended))
