@@ -115,6 +115,45 @@ bool is_overbreak(const Project& project, int surface) {
     return roles.has_overbreak && surface == project.design_surface(roles.overbreak());
 }
 
+std::vector<Stroke> clipped_to_column(const SheetGeometry& sheet, const Stroke& surface) {
+    const SheetPoint low{sheet.surfaces_from(), 0};
+    const SheetPoint high{sheet.surfaces_to(), sheet.column_height};
+    std::vector<Stroke> pieces;
+    bool open = false;  // whether the last piece ends where the next segment starts
+    for (std::size_t i = 1; i < surface.size(); ++i) {
+        const SheetPoint from = surface[i - 1];
+        const SheetPoint to = surface[i];
+        // The part of the segment inside the window runs from `enter` to `leave`, as fractions of its length.
+        double enter = 0;
+        double leave = 1;
+        const auto keep_inside = [&](double start, double change, double limit, int side) {
+            const double room = side * (limit - start);
+            if (change == 0) {
+                if (room < 0) leave = -1;
+            } else if (side * change < 0) {
+                enter = std::max(enter, room / (side * change));
+            } else {
+                leave = std::min(leave, room / (side * change));
+            }
+        };
+        keep_inside(from.across, to.across - from.across, low.across, -1);
+        keep_inside(from.across, to.across - from.across, high.across, 1);
+        keep_inside(from.up, to.up - from.up, low.up, -1);
+        keep_inside(from.up, to.up - from.up, high.up, 1);
+        if (enter >= leave) {
+            open = false;
+            continue;
+        }
+        const auto at = [&](double t) {
+            return SheetPoint{std::lerp(from.across, to.across, t), std::lerp(from.up, to.up, t)};
+        };
+        if (!open || enter > 0) pieces.push_back({at(enter)});
+        pieces.back().push_back(at(leave));
+        open = leave == 1;
+    }
+    return pieces;
+}
+
 std::ptrdiff_t points_on_left(const Stroke& surface) {
     const auto not_left = [](const SheetPoint& point) { return point.across >= 0; };
     return std::find_if(surface.begin(), surface.end(), not_left) - surface.begin();

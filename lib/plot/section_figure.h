@@ -62,6 +62,9 @@ SectionFigure section_figure(const SheetGeometry& sheet, const Project& project,
 /// Whether a surface is the overbreak line, which is a separate piece on each side of the road.
 bool is_overbreak(const Project& project, int surface);
 
+/// The pieces of a surface that lie inside its column's window, as a plotter clips them.
+std::vector<Stroke> clipped_to_column(const SheetGeometry& sheet, const Stroke& surface);
+
 /// How many of a surface's points lie left of the centre line.
 std::ptrdiff_t points_on_left(const Stroke& surface);
 

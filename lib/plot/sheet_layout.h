@@ -45,6 +45,10 @@ struct SheetGeometry {
     double left_edge() const { return first_line - 0.5; }
     double right_edge() const { return last_line + 0.5; }
     bool has_centre_line() const { return left_edge() < -1.5 && right_edge() > 1.5; }
+    /// Where a column's surfaces may run, from the centre line: the column less a square on each offset side, which
+    /// the labels take.
+    double surfaces_from() const { return first_line; }
+    double surfaces_to() const { return first_line - 2 + column_width; }
     bool has_room_for_centre_label() const { return left_edge() < -2 && right_edge() > 2; }
 };
 

@@ -102,14 +102,19 @@ void DXFSHEET::write_station(double edge, const SectionFigure& figure) {
 }
 
 void DXFSHEET::write_surface(int surface, const Stroke& points) {
-    std::vector<DrawingPoint> line;
-    line.reserve(points.size());
-    for (const SheetPoint& point : points) line.push_back(on_paper(point));
     const std::ptrdiff_t left = points_on_left(points);
-    const std::size_t gap = is_overbreak(project_, surface) && left >= 2 ? left : 0;
+    const std::ptrdiff_t gap = is_overbreak(project_, surface) && left >= 2 ? left : 0;
     const std::string& layer = surface_layers_[surface - 1].name;
-    dxf_.polyline(layer, 0, std::span(line).first(gap));
-    dxf_.polyline(layer, 0, std::span(line).subspan(gap));
+    // A wide section is cut off at its column's window, as on a plotter, clear of the labels and the next column.
+    for (const Stroke& side :
+         {Stroke(points.begin(), points.begin() + gap), Stroke(points.begin() + gap, points.end())}) {
+        for (const Stroke& piece : clipped_to_column(sheet_, side)) {
+            std::vector<DrawingPoint> line;
+            line.reserve(piece.size());
+            for (const SheetPoint& point : piece) line.push_back(on_paper(point));
+            dxf_.polyline(layer, 0, line);
+        }
+    }
 }
 
 }  // namespace vorentis::klplt2

@@ -58,13 +58,13 @@ TEST(Plotters, AllThreePutASectionInTheSamePlace) {
     const struct {
         bool feet, portrait;
         double pitch;
-        Spots ground;  // in squares of the paper's grid
+        Spots ground;  // in squares of the paper's grid, cut off at the narrowed window
         Spot crown, station;
         Spots narrowed;
     } cases[] = {
-        {true, false, 16, {{3, 2.6}, {15, 3.8}}, {9, 4.25}, {14.5, 3}, {{1, 0}, {14, 7}}},
-        {true, true, 8, {{2.6, 12}, {3.8, 0}}, {4.25, 6}, {3, 0.5}, {{0, 1}, {7, 14}}},
-        {false, false, 15.5, {{2, 2}, {14, 3}}, {8, 3.375}, {14.5, 3}, {{1, 0}, {13.5, 7}}},
+        {true, false, 16, {{3, 2.6}, {14, 3.7}}, {9, 4.25}, {14.5, 3}, {{1, 0}, {14, 7}}},
+        {true, true, 8, {{2.6, 12}, {3.7, 1}}, {4.25, 6}, {3, 0.5}, {{0, 1}, {7, 14}}},
+        {false, false, 15.5, {{2, 2}, {13.5, 2 + 11.5 / 12}}, {8, 3.375}, {14.5, 3}, {{1, 0}, {13.5, 7}}},
         {false, true, 8, {{2, 13}, {3, 1}}, {3.375, 7}, {3, 0.5}, {{0, 1}, {7, 13.5}}},
     };
     for (const auto& c : cases) {
@@ -92,6 +92,25 @@ TEST(Plotters, AllThreePutASectionInTheSamePlace) {
             }
             expect_near({paper.texts[c.feet ? "34.56" : "234.56"].at(0)}, in_column(0, {c.station}), 0.55);
             expect_near({paper.texts[c.feet ? "806.25" : "806.250"].at(0)}, in_column(0, {c.crown}), 0.85);
+        }
+    }
+}
+
+TEST(Plotters, KeepAWideSectionInsideItsColumn) {
+    Workspace space;
+    put_plot_settings(space, put_sections(space, {}, {1000, 1300}, wide_ground), [](PLOTPARM& settings) {
+        narrow_columns(settings);
+        settings.surfaces[0].pen = 2;
+    });
+    // Each window runs from a square inside the column to a square inside its other side: 35 either way.
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        Paper paper = family.read(plot(space, family.program));
+        ASSERT_EQ(paper.lines[2].size(), 2);
+        for (const int column : {0, 1}) {
+            const Spots& ground = paper.lines[2][column];
+            const double start = 16.0 * column;
+            expect_near({ground.front(), ground.back()}, {{start + 1, 3.13}, {start + 15, 3.375}}, 0.003);
         }
     }
 }

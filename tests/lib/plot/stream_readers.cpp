@@ -3,10 +3,42 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace vorentis {
 namespace {
+
+/// The part of a segment inside a window, by halving: the ends of a straight piece of it are found to a hundred
+/// thousandth of an inch. Nothing when no part lies inside.
+std::optional<std::pair<Spot, Spot>> inside(Spot from, Spot to, const Spots& window) {
+    const auto within = [&](Spot spot) {
+        const auto between = [](double value, double a, double b) {
+            return value >= std::min(a, b) - 1e-9 && value <= std::max(a, b) + 1e-9;
+        };
+        return between(spot.x, window[0].x, window[1].x) && between(spot.y, window[0].y, window[1].y);
+    };
+    const auto at = [&](double t) { return Spot{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)}; };
+    constexpr int samples = 1000;
+    std::optional<int> first, last;
+    for (int i = 0; i <= samples; ++i) {
+        if (!within(at(1.0 * i / samples))) continue;
+        if (!first) first = i;
+        last = i;
+    }
+    if (!first) return std::nullopt;
+    const auto edge = [&](double in, double out) {
+        for (int step = 0; step < 40; ++step) {
+            const double middle = (in + out) / 2;
+            (within(at(middle)) ? in : out) = middle;
+        }
+        return at(in);
+    };
+    const Spot start = *first == 0 ? from : edge(*first * 1.0 / samples, (*first - 1) * 1.0 / samples);
+    const Spot end = *last == samples ? to : edge(*last * 1.0 / samples, (*last + 1) * 1.0 / samples);
+    return std::pair(start, end);
+}
 
 struct Carriage {
     Paper paper;
@@ -16,10 +48,17 @@ struct Carriage {
     bool drawing = false;
 
     void lift() { down = drawing = false; }
+    /// The plotter clips what it draws to its last window.
     void go(Spot to) {
-        if (down && !drawing) paper.lines[pen].push_back({at});
-        if (down) paper.lines[pen].back().push_back(to);
-        drawing = down;
+        if (down) {
+            const bool windowed = !paper.windows.empty() && paper.windows.back().size() == 2;
+            const auto part = windowed ? inside(at, to, paper.windows.back()) : std::pair(at, to);
+            if (part) {
+                if (!drawing || !(part->first == at)) paper.lines[pen].push_back({part->first});
+                paper.lines[pen].back().push_back(part->second);
+            }
+            drawing = part && part->second == to;
+        }
         at = to;
     }
     void write(const std::string& text) { paper.texts[trimmed(text)].push_back(at); }

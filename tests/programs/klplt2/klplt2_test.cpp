@@ -61,6 +61,13 @@ TEST_F(DxfSheets, EverySurfaceAndLabelIsOnItsLayerAndInItsPlace) {
     EXPECT_FALSE(has_sheet("003"));
 }
 
+TEST_F(DxfSheets, AWideSectionIsCutOffAtItsColumnAsOnAPlotter) {
+    put_plot_settings(space, put_sections(space, {}, {1000, 1300}, wide_ground), narrow_columns);
+    space.run(KLPLT2, "type B");
+    EXPECT_EQ(read_drawing(space, "001").shapes("POLYLINE", "ORIG_SURFACE"),
+              (Shapes{{{1, 3.13}, {8, 3.2}, {15, 3.375}}, {{17, 3.13}, {24, 3.2}, {31, 3.375}}}));
+}
+
 TEST_F(DxfSheets, AMetricPortraitSheetIsInCentimetresWithItsColumnsOneAboveTheOther) {
     set_units(space.state, false);
     put_road([](PLOTPARM& settings) {

@@ -44,6 +44,15 @@ void put_plot_settings(Workspace& workspace, const Project& project, const std::
     update.commit();
 }
 
+std::vector<Polyline> wide_ground(double /*station*/) { return {{{-100, 800}, {0, 801}, {200, 806}}}; }
+
+void narrow_columns(PLOTPARM& settings) {
+    settings.horizontal_scale = 5;
+    settings.vertical_scale = 5;
+    settings.column_width = 16;
+    settings.column_height = 7;
+}
+
 std::vector<Polyline> fill_section(double /*station*/) {
     return {{{-60, 798}, {60, 804}}, {{-40, 799}, {-12, 806}, {0, 806.25}, {12, 806}, {20, 802}}};
 }

@@ -25,6 +25,11 @@ void put_equations(Workspace& workspace, const Equations& equations);
 /// Stores the default plot settings for all stations from -1000 to 900000, after a change.
 void put_plot_settings(Workspace& workspace, const Project& project, const std::function<void(PLOTPARM&)>& change = {});
 
+/// Ground far wider than a column of 16 at 5 to the square: 800 at 100 left, 801 on the centre line, 806 at 200 right.
+std::vector<Polyline> wide_ground(double station);
+/// Columns that it overruns, one section to each.
+void narrow_columns(PLOTPARM& settings);
+
 /// A road in fill: the ground rises from 798 at 60 left to 804 at 60 right, and the crown is at 806.25.
 std::vector<Polyline> fill_section(double station);
 
