@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "lib/design/area_sum.h"
 #include "lib/project/design_roles.h"
@@ -13,30 +12,13 @@
 namespace vorentis::klcoor {
 namespace {
 
-constexpr double bottomless = -std::numeric_limits<double>::infinity();
-
-/// One material in a column. It reaches down to the next surface that is there.
+/// One material in a column, from its top down to the next surface that is there. The lowest has no bottom.
 struct Stratum {
     std::size_t material;
     double top;
-    double bottom;
-    std::size_t material_below;
+    std::optional<double> bottom;
+    bool stripped;
 };
-
-/// Visits the strata from the ground down. A layer that was surveyed above the one over it is taken to lie on it.
-void for_each_stratum(std::span<const Level> tops, double ground, auto visit) {
-    std::size_t material = 0;
-    double top = ground;
-    for (std::size_t next = 1; next < tops.size(); ++next) {
-        const Level level = tops[next];
-        if (!level) continue;
-        const double bottom = std::min(*level, top);
-        visit(Stratum{material, top, bottom, next});
-        material = next;
-        top = bottom;
-    }
-    visit(Stratum{material, top, bottomless, tops.size()});
-}
 
 /// At a vertical face on the centre line, the elevation on its right.
 double centre_elevation(const Polyline& surface, double TOL) {
@@ -51,11 +33,11 @@ double centre_elevation(const Polyline& surface, double TOL) {
 class Takeoff {
 public:
     Takeoff(const Project& project, const std::vector<Polyline>& originals)
-        : originals_(originals), stripped_to_(originals.size()), cuts_(originals.size()) {
-        // Stripping stops at the next surface that this section has, and needs that surface to be measured at all.
+        : originals_(originals), stripped_down_to_(originals.size()), cuts_(originals.size()) {
+        // Stripping goes down to the next surface that this section has, and needs that surface to be measured at all.
         std::optional<std::size_t> next;
         for (std::size_t material = originals.size(); material-- > 0;) {
-            if (project.surfaces[material].stripped) stripped_to_[material] = next;
+            if (project.surfaces[material].stripped) stripped_down_to_[material] = next;
             if (!originals[material].empty()) next = material;
         }
     }
@@ -70,22 +52,24 @@ public:
         });
     }
 
-    /// Brings the ground to a level, by cut or by fill. What is stripped under a fill is cut, and then filled again.
+    /// Brings the ground to a level: it is dug down to what a surface there leaves, and filled up from that.
     void grade(const Column& column, double level, double ground) {
-        double base = ground;
-        for_each_stratum(tops(column), ground, [&](const Stratum& stratum) {
-            cuts_[stratum.material].add(column.area(stratum.top - std::max(level, stratum.bottom)));
-            if (stripped_to_[stratum.material] != stratum.material_below) return;
-            cuts_[stratum.material].add(column.area(std::min(level, base) - stratum.bottom));
-            base = stratum.bottom;
-        });
-        fill_.add(column.area(level - base));
+        const double left = ground_left_under(column, level, ground);
+        excavate(column, ground, left);
+        fill_.add(column.area(level - left));
     }
 
-    /// Takes out what ground there is between two levels.
-    void excavate(const Column& column, double from, double down_to, double ground) {
-        for_each_stratum(tops(column), ground, [&](const Stratum& stratum) {
-            cuts_[stratum.material].add(column.area(std::min(from, stratum.top) - std::max(down_to, stratum.bottom)));
+    /// What a surface at a level leaves of the ground under it: the ground cut down to the level, or, where
+    /// stripped material lies below the level, the bottom of the lowest such material.
+    double ground_left_under(const Column& column, double level, double ground) const {
+        return stripped_ground(column, level).value_or(std::min(level, ground));
+    }
+
+    /// Takes out what ground there is between two levels, each material its own.
+    void excavate(const Column& column, double from, double down_to) {
+        for_each_stratum(column, [&](const Stratum& stratum) {
+            const double bottom = std::max(down_to, stratum.bottom.value_or(down_to));
+            cuts_[stratum.material].add(column.area(std::min(from, stratum.top) - bottom));
         });
     }
 
@@ -99,8 +83,34 @@ public:
 private:
     std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
 
+    /// Stripped material is taken out wherever a surface lies above its bottom, and with it all that lies on it.
+    /// The ground that is left is the bottom of the lowest such material; nothing where there is none.
+    std::optional<double> stripped_ground(const Column& column, double level) const {
+        std::optional<double> left;
+        for_each_stratum(column, [&](const Stratum& stratum) {
+            if (stratum.stripped && *stratum.bottom < level) left = stratum.bottom;
+        });
+        return left;
+    }
+
+    /// Visits the materials from the ground down. A layer that was surveyed above the one over it lies on it.
+    void for_each_stratum(const Column& column, auto visit) const {
+        const std::span<const Level> levels = tops(column);
+        std::size_t material = 0;
+        double top = *levels.front();
+        for (std::size_t below = 1; below < levels.size(); ++below) {
+            if (!levels[below]) continue;
+            const double bottom = std::min(*levels[below], top);
+            visit(Stratum{material, top, bottom, stripped_down_to_[material] == below});
+            material = below;
+            top = bottom;
+        }
+        visit(Stratum{material, top, std::nullopt, false});
+    }
+
     const std::vector<Polyline>& originals_;
-    std::vector<std::optional<std::size_t>> stripped_to_;
+    /// For a stripped material, the surface that it is stripped down to, when the section has one.
+    std::vector<std::optional<std::size_t>> stripped_down_to_;
     std::vector<AreaSum> cuts_;
     AreaSum fill_;
 };
@@ -112,8 +122,11 @@ VOLREC graded_areas(Takeoff takeoff, const Polyline& surface, double TOL) {
 }
 
 VOLREC undercut_areas(Takeoff takeoff, const Polyline& undercut, const Polyline& earthwork, double TOL) {
+    // The undercut's excess begins where the earthwork surface has left the ground, stripped or cut.
     takeoff.scan({&undercut, &earthwork}, [&](const Column& column, double level, double ground) {
-        takeoff.excavate(column, column.levels[1].value_or(ground), level, ground);
+        const Level earthwork_level = column.levels[1];
+        const double left = earthwork_level ? takeoff.ground_left_under(column, *earthwork_level, ground) : ground;
+        takeoff.excavate(column, left, level);
     });
     return takeoff.record(undercut, TOL);
 }

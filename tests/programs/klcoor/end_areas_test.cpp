@@ -49,6 +49,40 @@ TEST(EndAreas, ShareTheCutAmongTheMaterialsAndStripUnderAFill) {
     }
 }
 
+TEST(EndAreas, StrippingDigsThroughWhatLiesOnTheStrippedLayerAndBooksEachMaterialItsOwn) {
+    // Sand 1 deep over stripped peat 1 deep over clay, under a design 20 wide.
+    const Project project = TestRoad({{"SAND"}, {"PEAT", 0, true}, {"CLAY"}}).project;
+    const struct {
+        double grade;
+        std::vector<double> cuts;
+        double fill;
+    } cases[] = {{2, {20, 20, 0}, 80}, {-0.5, {20, 20, 0}, 30}, {-1.5, {20, 20, 0}, 10}, {-3, {20, 20, 20}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        const VOLREC areas =
+            ENDAREA(project, {{level(0), level(-1), level(-2)}, {level(c.grade, 10)}}, TOL).earthwork.value();
+        EXPECT_THAT(areas.materials, ElementsAre(IsArea(c.cuts[0], 0), IsArea(c.cuts[1], 0), IsArea(c.cuts[2], 0)));
+        EXPECT_THAT(fill_of(areas), IsArea(c.fill, 0));
+    }
+}
+
+TEST(EndAreas, AnUndercutTakesOutOnlyWhatLiesBelowTheStrippedGround) {
+    // A fill 1.5 high and 24 wide with 2:1 slopes, over topsoil 1 deep that is stripped, and an undercut 20 wide.
+    const Project project = TestRoad({{"TOPSOIL", 0, true}, {"SOIL"}}, {"SUBGRADE", "UNDERCUT"}).project;
+    const Polyline subgrade{{-15, 100}, {-12, 101.5}, {12, 101.5}, {15, 100}};
+    const auto undercut = [](double bottom) -> Polyline {
+        return {{-12, 101.5}, {-10, bottom}, {10, bottom}, {12, 101.5}};
+    };
+    const std::vector<Polyline> originals{level(100), level(99)};
+    const StationAreas two_down = ENDAREA(project, {originals, {subgrade, undercut(99.5)}}, TOL);
+    EXPECT_THAT(two_down.earthwork.value().materials, ElementsAre(IsArea(30, 0), nothing));
+    EXPECT_THAT(fill_of(two_down.earthwork.value()), IsArea(40.5 + 30, 0));
+    EXPECT_THAT(two_down.undercut.value().materials, ElementsAre(nothing, nothing));
+    // 3 down, the undercut reaches 0.5 below the stripped ground, which it meets 10 1/3 out.
+    const StationAreas three_down = ENDAREA(project, {originals, {subgrade, undercut(98.5)}}, TOL);
+    EXPECT_THAT(three_down.undercut.value().materials, ElementsAre(nothing, IsArea(10 + 1.0 / 6, 0)));
+}
+
 TEST(EndAreas, MeasurePavementAndUndercutFromTheSurfaceAbove) {
     const Project project = TestRoad({{"SOIL"}, {"ROCK"}}, {"TOP", "SUBGRADE", "UNDERCUT"}).project;
     const Polyline top{{-12, -5}, {-10, -4}, {10, -4}, {12, -5}};

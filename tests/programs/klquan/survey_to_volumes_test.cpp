@@ -59,6 +59,19 @@ TEST_P(SurveyToVolumes, LevelGround) {
     EXPECT_THAT(volumes.tail.sum_fill, Within(90 * 50 / unit));
 }
 
+TEST_P(SurveyToVolumes, AnUndercutInsideStrippedTopsoilIsPaidOnce) {
+    // A fill 1.5 high and 24 wide over topsoil 1 deep that is stripped; the undercut lies 2 below the subgrade.
+    TestRoad road({{"TOPSOIL", 0, true}, {"SOIL"}}, {"SUBGRADE", "UNDERCUT"});
+    road.templates[1] = template_of({{{0, 0, 1}, {12, 0, 2}}, {{0, -2, 1}, {10, -2}, {12, 0}}});
+    road.profile = {{0, grade}, {100, grade}};
+    for (const double station : {0, 100}) road.add_section(station, {level(grade - 1.5), level(grade - 2.5)});
+    const std::string all = "key SPACE DOWN SPACE ENTER\n";
+    const Volumes volumes = volumes_of(space, road, all + all + range_keys(0, 100) + "type N");
+    // The topsoil under the fill's 30 feet, and the fill on the soil below it.
+    EXPECT_THAT(volumes.tail.sum_cut, Within(30 * 100 / unit));
+    EXPECT_THAT(volumes.tail.sum_fill, Within((1.5 * (24 + 30) / 2 + 30) * 100 / unit));
+}
+
 TEST_P(SurveyToVolumes, SideHillInACurve) {
     TestRoad road;
     road.profile = {{0, grade}, {2000, grade}};
