@@ -4,6 +4,7 @@
 
 #include "lib/alignment/alignment_files.h"
 #include "lib/design/processing_files.h"
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/design/station_questions.h"
 #include "lib/frame/prompts.h"
 #include "lib/print/run_notices.h"
@@ -19,8 +20,6 @@ namespace vorentis::klcoor {
 namespace {
 
 constexpr int message_row = 15;
-/// The `FUNCODE` with which KLROFW was started, and which it hands on.
-constexpr int process_design_elements = 3;
 
 std::vector<Polyline> read_class(SectionReader& reader, const Project& project, const XSECROW& section,
                                  SurfaceClass kind) {

@@ -51,8 +51,10 @@ void ROWOFFS(Frame& frame) {
 void run(Frame& frame) {
     if (frame.state.FUNCODE == recompute_right_of_way) {
         recompute_coordinates(frame);
-    } else if (frame.state.FUNCODE == process_right_of_way) {
+    } else if (frame.state.FUNCODE == process_design_elements) {
         ROWOFFS(frame);
+        // Reading the lines put their basis in `FUNCODE`; KLCOOR must learn that a design run was asked for.
+        frame.state.FUNCODE = process_design_elements;
         frame.hand_over("KLCOOR");
     } else {
         edit_right_of_way(frame);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "programs/klcoor/klcoor.h"
 #include "programs/klcurv/klcurv.h"
 #include "programs/kldtch/kldtch.h"
 #include "programs/klrofw/klrofw.h"
@@ -74,6 +75,16 @@ TEST_F(DesignElements, AreProcessedThroughToTheErrorList) {
     EXPECT_THAT(screen_row(screen, 5), testing::ContainsRegex(" 0.00 {23}X +║"));
     EXPECT_THAT(screen_row(screen, 7), testing::ContainsRegex(" 2500.00 {42}X +║"));
     EXPECT_THAT(screen_row(screen, 9), testing::Not(testing::HasSubstr("X")));
+}
+
+TEST_F(DesignElements, AreDesignedWhileAnEditHasLeftEndAreasToRenew) {
+    put("SEC", "-1\r\n");
+    state.FUNCODE = 3;
+    ASSERT_EQ(run(KLROFW).next, "KLCOOR");
+    EXPECT_EQ(run(KLCOOR, range_keys(0, 2500) + "expect ERROR MESSAGES\ntype EN").next, "KLMENU");
+    const Project project = read_project(files);
+    EXPECT_TRUE(project.sections.back().has_data(project.design_surface(1)));
+    EXPECT_FALSE(files.exists("SEC"));
 }
 
 }  // namespace
