@@ -43,8 +43,9 @@ public:
         write_terrain_mark(update_, project().MNOP);
         put_design_alignment_in_force(update_);
         save_grounded_sections(update_, project());
-        // A set that is built afresh has no end areas left to be wrong.
-        const bool end_areas_are_stale = !afresh && request_end_areas_of_marked(update_, list_);
+        // Kept design and actual surfaces are measured again against the new ground, also when its end areas were
+        // all discarded with the old one.
+        const bool end_areas_are_stale = request_end_areas_of_marked(update_, list_);
         update_.commit();
         frame_.state.TWOALIGN = 1;
         if (failure_) throw Error(*failure_);

@@ -1,7 +1,9 @@
 #include "programs/kldtmp/kldtmp.h"
 
+#include "lib/design/end_area_files.h"
 #include "lib/design/right_of_way_files.h"
 #include "lib/project/terrain_mark.h"
+#include "programs/klcoor/klcoor.h"
 #include "tests/lib/stations/surveyed_project.h"
 
 namespace vorentis {
@@ -248,11 +250,29 @@ TEST_F(Processing, AChangedSurveyRebuildsTheGroundAndKeepsTheOtherSurfacesWhole)
     for (const auto& [shots, MNOP] : {std::pair{3, 30}, std::pair{54, 70}}) {
         store(2, ground_surface, furrows(shots, -43, 10), SectionSet::survey);
         work.disk.remove(work.files.path("TMF"));
-        process("expect 100.00 ♦\ntype P");
+        process("expect 100.00 ♦\ntype P", "KLCOOR");
         EXPECT_EQ(read_project(work.files).MNOP, MNOP);
         EXPECT_THAT(points_at(work, 1), Follows(furrows(shots, -53, 0)));
         EXPECT_THAT(points_at(work, 1, actual), Follows(as_built));
     }
+}
+
+TEST_F(Processing, AGroundThatIsBuiltAgainHasTheKeptSurfacesMeasuredAgainstIt) {
+    survey_and_design();
+    process(at_interval(100));
+    store(1, actual, {{-9, 290}, {9, 290}});
+    work.disk.remove(work.files.path("TMF"));
+    process("type P", "KLCOOR");
+    EXPECT_EQ(work.get("SEC"), "2\r\n");
+
+    ASSERT_EQ(work.run(KLCOOR).next, "KLMENU");
+    const Project project = read_project(work.files);
+    const VOLREC areas = read_end_areas(work.files.read_records(KLAV(1), VOLREC::length(project.NO)),
+                                        project.sections[1].record(ground_surface));
+    // Across the station at 100 the ground lies at 297.9 + 0.04 x, and the subsoil 1.5 below it.
+    EXPECT_NEAR(areas.materials[0].area, 1.5 * 18, 0.001);
+    EXPECT_NEAR(areas.materials[1].area, 6.4 * 18, 0.001);
+    EXPECT_NEAR(areas.materials[1].centroid, 0.04 * 2 * 729 / 3 / (6.4 * 18), 0.001);
 }
 
 TEST_F(Processing, ANewEquationRestationsTheDesign) {
