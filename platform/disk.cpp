@@ -44,33 +44,6 @@ void make_names_durable(const std::string& folder) {
 
 }  // namespace
 
-RecordFile::RecordFile(Disk& disk, Descriptor file, int record_length)
-    : disk_(&disk), file_(std::move(file)), record_length_(record_length) {
-    require(record_length > 0, Fault::illegal_function_call);
-}
-
-int RecordFile::record_count() const { return static_cast<int>(file_.size() / record_length_); }
-
-std::string RecordFile::read(int record) const {
-    require(record >= 1, Fault::bad_record_number);
-    std::string bytes(record_length_, '\0');
-    const ssize_t count = pread(file_.number(), bytes.data(), bytes.size(), (record - 1L) * record_length_);
-    if (count < 0) throw host_error();
-    require(count == record_length_, Fault::bad_record_number);
-    return bytes;
-}
-
-void RecordFile::write(int record, std::string_view contents) {
-    require(record >= 1, Fault::bad_record_number);
-    require(std::ssize(contents) <= record_length_, Fault::field_overflow);
-    std::string bytes(contents);
-    bytes.resize(record_length_);
-    disk_->announce_change();
-    const ssize_t count = pwrite(file_.number(), bytes.data(), bytes.size(), (record - 1L) * record_length_);
-    if (count < 0) throw host_error();
-    require(count == record_length_, Fault::disk_full);
-}
-
 void Disk::announce_change() const {
     if (before_change) before_change();
 }
@@ -92,11 +65,11 @@ std::optional<std::string> Disk::read_if_present(std::string_view path) {
 }
 
 RecordFile Disk::read_records(std::string_view path, int record_length) {
-    return {*this, Descriptor::open(locate(path), O_RDONLY), record_length};
+    return {*this, Descriptor::open(locate(path), O_RDONLY), record_length, RecordFile::Writes::at_once};
 }
 
 RecordFile Disk::update_records(std::string_view path, int record_length) {
-    return {*this, Descriptor::open(locate(path), O_RDWR | O_CREAT), record_length};
+    return {*this, Descriptor::open(locate(path), O_RDWR | O_CREAT), record_length, RecordFile::Writes::at_once};
 }
 
 void Disk::write(std::string_view path, std::string_view contents) { replace(locate(path), contents); }
@@ -171,10 +144,12 @@ void Disk::carry_out(Change change, const std::string& host_path) {
 }
 
 Transaction::~Transaction() {
+    for (auto& [host_path, records] : records_) records.close();
     for (const auto& [host_path, change] : changes_) unlink(prepared_path(host_path).c_str());
 }
 
 Descriptor Transaction::prepare(const std::string& host_path, std::string_view contents) {
+    close_records(host_path);
     require_replaceable(host_path);
     disk_.announce_change();
     changes_[host_path] = Disk::Change::replace;
@@ -203,20 +178,45 @@ void Transaction::remove(std::string_view pattern) {
 }
 
 RecordFile Transaction::create_records(std::string_view path, int record_length) {
-    return {disk_, prepare(disk_.locate(path), ""), record_length};
+    const std::string host_path = disk_.locate(path);
+    return hold_records(host_path, prepare(host_path, ""), record_length);
 }
 
 RecordFile Transaction::update_records(std::string_view path, int record_length) {
     const std::string host_path = disk_.locate(path);
     const auto change = changes_.find(host_path);
     if (change == changes_.end()) {
-        return {disk_, prepare(host_path, disk_.read_if_present(path).value_or("")), record_length};
+        return hold_records(host_path, prepare(host_path, disk_.read_if_present(path).value_or("")), record_length);
     }
     if (change->second == Disk::Change::remove) return create_records(path, record_length);
-    return {disk_, Descriptor::open(prepared_path(host_path), O_RDWR), record_length};
+    if (const auto held = records_.find(host_path); held != records_.end()) {
+        if (held->second.record_length() == record_length) return held->second;
+        // Read with records of another length, as while the sections are converted to another MNOP.
+        held->second.flush();
+        close_records(host_path);
+    }
+    return hold_records(host_path, Descriptor::open(prepared_path(host_path), O_RDWR), record_length);
+}
+
+RecordFile Transaction::hold_records(const std::string& host_path, Descriptor file, int record_length) {
+    RecordFile records(disk_, std::move(file), record_length, RecordFile::Writes::held_back);
+    records_.insert_or_assign(host_path, records);
+    return records;
+}
+
+/// A file that is prepared anew leaves its earlier record files behind, whose writes would be lost.
+void Transaction::close_records(const std::string& host_path) {
+    if (const auto held = records_.find(host_path); held != records_.end()) {
+        held->second.close();
+        records_.erase(held);
+    }
 }
 
 void Transaction::commit() {
+    // Each record file reaches its prepared file in a few large writes, before anything is made durable.
+    for (auto& [host_path, records] : records_) {
+        if (changes_.at(host_path) == Disk::Change::replace) records.flush();
+    }
     std::string journal;
     std::set<std::string> folders;
     for (const auto& [host_path, change] : changes_) {
@@ -241,6 +241,8 @@ void Transaction::commit() {
         disk_.carry_out(changes_.begin()->second, changes_.begin()->first);
         changes_.clear();
     }
+    for (auto& [host_path, records] : records_) records.close();
+    records_.clear();
 }
 
 }  // namespace vorentis

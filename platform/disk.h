@@ -8,31 +8,9 @@
 
 #include "platform/descriptor.h"
 #include "platform/drives.h"
+#include "platform/record_file.h"
 
 namespace vorentis {
-
-class Disk;
-
-/// An open file of fixed-length records, numbered from 1.
-class RecordFile {
-public:
-    int record_length() const { return record_length_; }
-    /// The number of whole records in the file.
-    int record_count() const;
-    /// Error 63 for a record that the file does not hold.
-    std::string read(int record) const;
-    /// Shorter contents are filled with zeros, as are the records skipped. Error 50 when they are too long.
-    void write(int record, std::string_view contents);
-
-private:
-    friend class Disk;
-    friend class Transaction;
-    RecordFile(Disk& disk, Descriptor file, int record_length);
-
-    Disk* disk_;
-    Descriptor file_;
-    int record_length_;
-};
 
 /// The files on the drives, by their DOS paths. A missing file is error 53, a missing directory error 76.
 class Disk {
@@ -106,9 +84,13 @@ public:
 
 private:
     Descriptor prepare(const std::string& host_path, std::string_view contents);
+    RecordFile hold_records(const std::string& host_path, Descriptor file, int record_length);
+    void close_records(const std::string& host_path);
 
     Disk& disk_;
     std::map<std::string, Disk::Change> changes_;
+    /// The record files that this transaction prepares, with the writes that they hold back until the commit.
+    std::map<std::string, RecordFile> records_;
 };
 
 }  // namespace vorentis

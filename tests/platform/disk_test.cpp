@@ -89,6 +89,57 @@ TEST(Transaction, AnInterruptedCommitWaitsForItsDiskToComeBack) {
     EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one!"}}));
 }
 
+/// The letter that a test writes into a record.
+char mark_of(int record) { return static_cast<char>('a' + record % 26); }
+
+TEST(Transaction, HoldsItsRecordsBackAndWritesThemInAFewLargePieces) {
+    // Records of 100,000 bytes lie in several pieces; they are written from the back, across them.
+    constexpr int length = 100000;
+    Workspace work;
+    work.put("PS1", std::string(3 * length, 'o'));
+    int changes = 0;
+    work.disk.before_change = [&] { ++changes; };
+    {
+        ProjectUpdate update(work.files);
+        RecordFile points = update.update_records("PS1", length);
+        for (int record = 25; record >= 2; --record) points.write(record, std::string(1, mark_of(record)));
+        const RecordFile again = update.update_records("PS1", length);
+        EXPECT_EQ(again.read(24)[0], mark_of(24));
+        EXPECT_EQ(again.record_count(), 25);
+        EXPECT_EQ(work.get("PS1"), std::string(3 * length, 'o'));
+        update.commit();
+    }
+    std::string expected(std::string(length, 'o'));
+    for (int record = 2; record <= 25; ++record) expected += mark_of(record) + std::string(length - 1, '\0');
+    EXPECT_EQ(work.get("PS1"), expected);
+    EXPECT_LE(changes, 5);
+
+    // A design run's file of 999 sections of 40 points goes in one write.
+    changes = 0;
+    ProjectUpdate update(work.files);
+    RecordFile sections = update.create_records("PS2", 330);
+    for (int record = 1; record <= 999; ++record) sections.write(record, std::string(330, mark_of(record)));
+    update.commit();
+    EXPECT_EQ(work.get("PS2").size(), 999U * 330);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(Transaction, RefusesRecordsForAFileThatItHasReplaced) {
+    Workspace work;
+    ProjectUpdate update(work.files);
+    RecordFile early = update.create_records("PS1", 1);
+    early.write(1, "x");
+    update.write("PS1", "new");
+    EXPECT_EQ(error_of([&] { early.write(2, "y"); }), 51);
+    // A file removed after its records were written starts again empty.
+    update.create_records("PS2", 1).write(1, "x");
+    update.remove("PS2");
+    EXPECT_EQ(update.update_records("PS2", 1).record_count(), 0);
+    update.commit();
+    EXPECT_EQ(work.get("PS1"), "new");
+    EXPECT_EQ(error_of([&] { early.read(1); }), 51);
+}
+
 TEST(Printer, AppendsOrIsNotReady) {
     Workspace work;
     Printer(work.drives).send("one\f");
