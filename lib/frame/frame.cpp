@@ -35,10 +35,16 @@ void Frame::LOADSTATE() {
     if (state.OKMARK != "OK") {
         if (!disk.exists(KLCOMVAR)) Machine::end(std::string("no state file ") + KLCOMVAR + ": start from the menu");
         program_directory_ = host_program_directory;
-        // Should the file be damaged, KLEROR must show that rather than stumble over the same file.
+        // Should the file be damaged, KLEROR must show that rather than stumble over the same file; the values
+        // read before the damage stay, so that in a host run the report goes back to the host.
         state.OKMARK = "OK";
         TextReader reader(disk.read(KLCOMVAR));
-        state = read_state(reader);
+        try {
+            read_state(reader, state);
+        } catch (const Error&) {
+            state.OKMARK = "OK";
+            throw;
+        }
         state.OKMARK = "OK";
     }
     titles = TITLESET(state);

@@ -13,17 +13,26 @@ void read_value(TextReader& reader, int& value) { value = reader.integer(); }
 void read_value(TextReader& reader, float& value) { value = to_single(reader.number()); }
 
 void read_value(TextReader& reader, std::string& value) {
-    value = reader.text();
-    require(value.size() <= longest_text);
+    std::string text = reader.text();
+    require(text.size() <= longest_text);
+    value = std::move(text);
 }
 
 }  // namespace
 
 COMVAR read_state(TextReader& reader) {
     COMVAR state;
-    with_fields(state, [&](auto&... fields) { (read_value(reader, fields), ...); });
-    require(state.DECIMALS >= 0 && state.DECIMALS <= most_decimals);
+    read_state(reader, state);
     return state;
+}
+
+void read_state(TextReader& reader, COMVAR& state) {
+    const int decimals_before = state.DECIMALS;
+    with_fields(state, [&](auto&... fields) { (read_value(reader, fields), ...); });
+    if (state.DECIMALS < 0 || state.DECIMALS > most_decimals) {
+        state.DECIMALS = decimals_before;
+        require(false);
+    }
 }
 
 std::string state_line(const COMVAR& state) {

@@ -38,6 +38,10 @@ TEST(Frame, ADamagedStateFileGoesToKLEROR) {
     EXPECT_EQ(work.run({3, show_title}).next, "KLEROR");
     EXPECT_EQ(work.state.ERRNUM, 62);
     EXPECT_EQ(work.state.FUNCODE, 3);
+    // What was read before the damage says that a host is to hear of it.
+    EXPECT_EQ(work.state.RUNMODE, 1);
+    EXPECT_EQ(work.state.JOBCODE, "H1");
+    EXPECT_EQ(work.state.OKMARK, "OK");
 }
 
 TEST(Frame, TheTitleBlockCutsALongName) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "lib/frame/state_file.h"
+#include "tests/support/host.h"
 #include "tests/support/workspace.h"
 
 namespace vorentis {
@@ -47,6 +48,28 @@ TEST(KLEROR, TellsAHostWhichProgramFailed) {
     const COMVAR written = read_state(reader);
     EXPECT_EQ(written.ERRNUM, 62);
     EXPECT_EQ(written.FUNCODE, 3);
+}
+
+TEST(KLEROR, TellsAHostOfADamagedStateFile) {
+    Workspace work;
+    const std::string start = R"(0,1,0,0,"H1",)";
+    const std::string rest = R"(0,"ROAD","ANN","","C:\DATA\",60,1,0,0,"FT",2,"","#.##","#.##",1,7,0,15)";
+    // Twenty-four values, and a text where FUNCODE belongs.
+    for (const auto& [contents, error] :
+         {std::pair{start + "3," + rest, 62}, {start + "\"LAYERS\"," + rest + ",1", 5}}) {
+        work.disk.write(KLCOMVAR, contents + "\r\n");
+        write_host_file(work.root + "/script.keys",
+                        "expect M A L D O R E X\nexpect " + masked("ERROR NUMBER ##", error) + "\nkey SPACE\n");
+        const ConsoleRun run = run_command(
+            {build_folder() + "/bin/vorentis", "--root", work.root, "--script", work.root + "/script.keys", "KLLAYR"});
+        EXPECT_EQ(run.status, 2) << run.errors;
+        TextReader reader(work.disk.read(KLCOMVAR));
+        const COMVAR written = read_state(reader);
+        EXPECT_EQ(written.ERRNUM, error);
+        EXPECT_EQ(written.FUNCODE, 3);
+        EXPECT_EQ(written.RUNMODE, 1);
+        EXPECT_EQ(written.JOBCODE, "H1");
+    }
 }
 
 }  // namespace
