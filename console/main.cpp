@@ -36,7 +36,10 @@ std::string read_script(const std::string& path) {
 }
 
 std::unique_ptr<FrontEnd> open_front_end(const Options& options, SharedBlock& block) {
-    if (options.script) return std::make_unique<Script>(read_script(*options.script), block);
+    if (options.script) {
+        stop_scripts_on_signals();
+        return std::make_unique<Script>(read_script(*options.script), block);
+    }
     if (auto window = options.terminal ? nullptr : open_window(block)) return window;
     if (has_terminal()) return open_terminal(block);
     throw Failure(options.terminal ? "there is no terminal" : "there is no display, no terminal and no --script");

@@ -1,8 +1,11 @@
 #include "console/script.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <sstream>
 
 #include "console/failure.h"
@@ -17,6 +20,17 @@ namespace vorentis::console {
 namespace {
 
 std::string at_line(int number) { return "script line " + std::to_string(number) + ": "; }
+
+/// The signal that asks the run to stop; 0 while none has come. Signal handlers can reach nothing but globals.
+volatile std::sig_atomic_t stop_signal = 0;
+
+void note_stop_signal(int signal) { stop_signal = signal; }
+
+void stop_if_asked() {
+    if (stop_signal != 0) {
+        throw Failure(std::string("stopped by a signal: ") + strsignal(stop_signal), Status::closed);
+    }
+}
 
 /// The screen with every line at its full width, so that an expected text may end in blanks.
 std::string full_lines(const ScreenMemory& screen) {
@@ -87,6 +101,7 @@ void Script::run_to_next_key() {
 }
 
 Key Script::wait_for_key() {
+    stop_if_asked();
     run_to_next_key();
     if (steps_.empty()) {
         throw Failure("the script ran out while the program waited for a key\n" + block_.screen.as_text(),
@@ -100,6 +115,7 @@ Key Script::wait_for_key() {
 }
 
 std::optional<Key> Script::look_for_key() {
+    stop_if_asked();
     if (armed_.empty()) return std::nullopt;
     const Key key = armed_.front().key;
     armed_.pop_front();
@@ -108,6 +124,7 @@ std::optional<Key> Script::look_for_key() {
 }
 
 void Script::pause(std::chrono::milliseconds /*time*/) {
+    stop_if_asked();
     paused_on_ += full_lines(block_.screen);
     // A farewell message is followed by no wait, so what a pause shows counts at once.
     while (next_is(Step::Kind::expect) && has_shown(steps_.front().text)) {
@@ -115,6 +132,8 @@ void Script::pause(std::chrono::milliseconds /*time*/) {
         arm_interrupts();
     }
 }
+
+void Script::keep_up() { stop_if_asked(); }
 
 bool Script::open_shell(const std::string& directory) { return run_shell(directory); }
 
@@ -133,6 +152,15 @@ void Script::save(const std::string& name, const std::string& contents) {
     } catch (const Error&) {
         throw Failure("cannot write " + name);
     }
+}
+
+void stop_scripts_on_signals() {
+    struct sigaction action {};
+    action.sa_handler = note_stop_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) sigaction(signal, &action, nullptr);
+    // The program hears of it through the console, at a point where it can unwind.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace vorentis::console

@@ -19,6 +19,7 @@ public:
     Key wait_for_key() override;
     std::optional<Key> look_for_key() override;
     void pause(std::chrono::milliseconds time) override;
+    void keep_up() override;
     void tone(int /*hertz*/, std::chrono::milliseconds /*time*/) override {}
     bool open_shell(const std::string& directory) override;
     void finish() override;
@@ -48,5 +49,9 @@ private:
     /// The screens of the pauses since the last key.
     std::string paused_on_;
 };
+
+/// Makes a hang-up, Ctrl+C or a request to terminate end a script's run as a closed window does, at the next
+/// request or frame, rather than kill the console under a program that may be in the middle of a save.
+void stop_scripts_on_signals();
 
 }  // namespace vorentis::console

@@ -49,6 +49,11 @@ pid_t start_program(std::string executable, const Descriptor& block, const Descr
     return process;
 }
 
+class ProgramProcess;
+
+/// The program that is running, if one is. Signal handlers and exit handlers can reach nothing but globals.
+ProgramProcess* running_program = nullptr;
+
 /// The process in which a program runs, and after it every program that it chains.
 class ProgramProcess {
 public:
@@ -57,10 +62,19 @@ public:
         if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) throw host_error();
         socket_ = Descriptor(ends[0]);
         process_ = start_program(executable, memory.file(), Descriptor(ends[1]));
+        running_program = this;
     }
 
-    /// Hangs up on a program that is still running, and gives it the time to clean up.
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
     ~ProgramProcess() {
+        hang_up();
+        running_program = nullptr;
+    }
+
+    /// Hangs up on a program that is still running, and gives it the time to clean up, as a closed window does.
+    void hang_up() {
         if (process_ == 0) return;
         block_.attention = true;
         socket_ = Descriptor();
@@ -109,6 +123,14 @@ private:
     pid_t process_ = 0;
 };
 
+/// A library that gives up exits the process from deep inside, as the X libraries do when the display is lost. A
+/// program that is saving must not be left to run on beside the next console: it is ended first.
+void end_the_running_program() {
+    if (running_program == nullptr) return;
+    running_program->hang_up();
+    _exit(static_cast<int>(Status::closed));
+}
+
 int run_program(const SharedMemory& memory, FrontEnd& front_end, const std::string& program) {
     const Drives drives(std::string(memory.block().root.get()), memory.block().directories);
     const auto executable = find_executable(drives, program);
@@ -141,6 +163,7 @@ SharedMemory::SharedMemory() : file_(memfd_create("vorentis", MFD_CLOEXEC)) {
 SharedMemory::~SharedMemory() { munmap(block_, sizeof(SharedBlock)); }
 
 Status supervise(const SharedMemory& memory, FrontEnd& front_end, const std::string& program) try {
+    std::atexit(end_the_running_program);
     SharedBlock& block = memory.block();
     int status = run_program(memory, front_end, program);
     while (WIFSIGNALED(status) && !block.error_program.get().empty()) {

@@ -97,7 +97,7 @@ ProgramEnd run_to_end(Machine& machine, const std::function<void(Machine&)>& bod
 int machine_main(int argc, char** argv, const std::function<void(Machine&)>& body) {
     if (std::getenv(wire::console_variable) == nullptr) return start_own_console(argc, argv);
     // The console passes a hang-up on through the socket, at a point where the program can unwind.
-    for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
     void* memory = mmap(nullptr, sizeof(SharedBlock), PROT_READ | PROT_WRITE, MAP_SHARED, wire::block_descriptor, 0);
     if (memory == MAP_FAILED) {
         std::perror("the console's memory");

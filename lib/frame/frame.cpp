@@ -1,6 +1,7 @@
 #include "lib/frame/frame.h"
 
 #include <new>
+#include <thread>
 
 #include "lib/frame/state_file.h"
 #include "platform/code_page.h"
@@ -50,6 +51,26 @@ void Frame::LOADSTATE() {
     titles = TITLESET(state);
     set_program_number(program_number_);
     CAPLOCK(machine, true);
+}
+
+void Frame::hold_data_directory() {
+    const std::string directory = state.DATADIR.empty() ? "." : state.DATADIR;
+    if (data_lock_.claim(machine.drives, directory)) return;
+
+    const auto centred = [](std::string_view text) { return 40 - (static_cast<int>(text.size()) - 1) / 2; };
+    const std::string folder = machine.drives.full_path(directory);
+    const std::string_view using_them = "ANOTHER PROGRAM IS USING THE PROJECT FILES IN";
+    const std::string_view waiting = "WAITING FOR IT TO END.  PRESS ESC TO LEAVE.";
+    screen.set_mode(VideoMode::text);
+    TITLEBLK();
+    say(14, centred(using_them), using_them);
+    stress(16, centred(folder), folder);
+    say(18, centred(waiting), waiting);
+    // Another console's program may be in the middle of a save: it ends, or lets go, within moments.
+    do {
+        if (keyboard.look() == keys::escape) throw Error(Fault::path_access);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (!data_lock_.claim(machine.drives, directory));
 }
 
 void Frame::set_program_number(int number) {
@@ -149,6 +170,7 @@ void run_framed(Machine& machine, const Program& program) {
     Frame frame(machine, program.number);
     try {
         frame.LOADSTATE();
+        if (program.holds_data) frame.hold_data_directory();
         program.work(frame);
         frame.SAVESTATE();
     } catch (const Error& error) {

@@ -9,6 +9,7 @@
 #include "lib/frame/data_files.h"
 #include "lib/klulib/frames.h"
 #include "lib/klulib/input.h"
+#include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "platform/values.h"
 
@@ -38,6 +39,9 @@ public:
 
     /// Takes the handed-over state, or else reads the state file; without either the run ends.
     void LOADSTATE();
+    /// Keeps the project's files from other programs until this one ends, waiting while another has them. Esc
+    /// leaves the wait as error 75, the error of a file that another computer has in use.
+    void hold_data_directory();
     /// The common exit: back to the menu or, in a host run, to DOS with the state file written.
     [[noreturn]] void SAVESTATE();
     /// Hands an unexpected error to KLEROR.
@@ -76,12 +80,15 @@ private:
 
     int program_number_;
     std::string program_directory_;
+    FolderLock data_lock_;
 };
 
 /// A program of the system: its number, and its work. Returning from the work is the common exit.
 struct Program {
     int number;
     void (*work)(Frame&);
+    /// False for a program that changes no project file, and so must not wait for one that does.
+    bool holds_data = true;
 };
 
 /// Runs a program inside the frame. It always leaves by throwing `ProgramEnd` (or `HangUp`).

@@ -76,6 +76,6 @@ void report_error(Frame& frame) {
 
 }  // namespace
 
-const Program KLEROR{own_number, report_error};
+const Program KLEROR{own_number, report_error, false};
 
 }  // namespace vorentis

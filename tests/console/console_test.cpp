@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
 #include "console/root.h"
 #include "console/terminal_keys.h"
 #include "tests/probe/probe.h"
@@ -65,6 +69,46 @@ TEST(Console, SaysInOneLineWhyARunCannotStart) {
     EXPECT_THAT(complaint("kleror", {"--script", "/dev/null"}), HasSubstr("no state file"));
     const Descriptor first_console = claim_root(work.root);
     EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null"}), HasSubstr("another console"));
+}
+
+/// Waits until a host file holds a text; false after ten seconds.
+bool eventually_holds(const std::string& path, const std::string& text) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (read_host_file(path) == text) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+/// The probe starts half a second's work without a look at the keyboard, as a long save is.
+RunningCommand busy_probe(const ProbeWorkspace& work) {
+    write_host_file(work.root + "/busy.keys", "type B\ntype Q\n");
+    return RunningCommand({work.console, "--root", work.root, "--script", work.root + "/busy.keys", "PROBE"});
+}
+
+TEST(Console, EndsItsProgramBeforeItselfOnASignal) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        const ProbeWorkspace work;
+        RunningCommand console = busy_probe(work);
+        ASSERT_TRUE(eventually_holds(work.root + "/C/OZWL/BUSY", "STARTED"));
+        kill(console.process(), signal);
+        const ConsoleRun run = console.finish();
+        EXPECT_EQ(run.status, 3) << signal;
+        EXPECT_THAT(run.errors, HasSubstr("stopped by a signal"));
+        EXPECT_EQ(read_host_file(work.root + "/C/OZWL/BUSY"), "DONE") << "the program outlived its console";
+    }
+}
+
+TEST(Console, AProgramWaitsForAnotherConsolesProgramOnTheSameData) {
+    const ProbeWorkspace first;
+    ProbeWorkspace second;
+    std::filesystem::remove_all(second.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    RunningCommand busy = busy_probe(first);
+    ASSERT_TRUE(eventually_holds(first.root + "/C/OZWL/BUSY", "STARTED"));
+    EXPECT_EQ(second.run_console("PROBE", "type Q").status, 0);
+    EXPECT_EQ(read_host_file(first.root + "/C/OZWL/BUSY"), "DONE") << "two programs used one data folder at once";
+    EXPECT_EQ(busy.finish().status, 0);
 }
 
 TEST(TerminalKeys, DecodesTheCommonTerminalsAndWaitsForTheRestOfASequence) {

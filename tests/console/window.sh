@@ -11,6 +11,7 @@ eventually() {
     echo "never true: $*"; exit 1
 }
 Xvfb -displayfd 5 -screen 0 1024x768x24 5>"$root/display" 2>/dev/null &
+server=$!
 eventually test -s "$root/display"
 export DISPLAY=":$(cat "$root/display")"
 
@@ -30,3 +31,14 @@ eventually shows_more_than $((4 * before))
 xdotool key w q
 wait $running
 [ "$(cat "$root/C/OZWL/KEYS")" = 'KEYS: 65-59-68-94-103-104-113-132-118-72 13 27' ] || { cat "$root/C/OZWL/KEYS"; exit 1; }
+
+# A lost display ends the program as a closed window does, and only then the console.
+ASAN_OPTIONS=detect_leaks=0 "$console" --root "$root" PROBE 2>/dev/null &
+running=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name VORENTIS)
+xdotool windowfocus --sync "$window" key b
+eventually grep -q STARTED "$root/C/OZWL/BUSY"
+kill "$server"
+status=0
+wait $running || status=$?
+[ $status = 3 ] && [ "$(cat "$root/C/OZWL/BUSY")" = DONE ] || { echo "status $status, $(cat "$root/C/OZWL/BUSY")"; exit 1; }

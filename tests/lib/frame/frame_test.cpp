@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "lib/frame/paged_list.h"
 #include "lib/frame/state_file.h"
 #include "tests/support/workspace.h"
@@ -42,6 +44,24 @@ TEST(Frame, ADamagedStateFileGoesToKLEROR) {
     EXPECT_EQ(work.state.RUNMODE, 1);
     EXPECT_EQ(work.state.JOBCODE, "H1");
     EXPECT_EQ(work.state.OKMARK, "OK");
+}
+
+TEST(Frame, WaitsForAnotherProgramThatHoldsTheProjectFiles) {
+    Workspace work;
+    FolderLock another_program;
+    ASSERT_TRUE(another_program.claim(work.drives, R"(C:\DATA\)"));
+    const Outcome left = work.run({3, show_title}, "interrupt ESC");
+    EXPECT_EQ(left.next, "KLEROR");
+    EXPECT_EQ(work.state.ERRNUM, 75);
+    EXPECT_THAT(screen_row(left.screen, 14), HasSubstr("ANOTHER PROGRAM IS USING THE PROJECT FILES IN"));
+    EXPECT_THAT(screen_row(left.screen, 16), HasSubstr(R"(C:\DATA)"));
+
+    std::thread letting_go([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        another_program = FolderLock();
+    });
+    EXPECT_EQ(work.run({3, show_title}, "expect OPERATOR\nkey SPACE").next, "KLMENU");
+    letting_go.join();
 }
 
 TEST(Frame, TheTitleBlockCutsALongName) {

@@ -29,6 +29,13 @@ TEST(KLEROR, ShowsItsOwnFailureOnceAndEnds) {
     EXPECT_EQ(work.run(KLEROR, "key SPACE\nexpect PROGRAM 22\nkey SPACE").next, "DOS");
 }
 
+TEST(KLEROR, ChangesNoProjectFileAndSoWaitsForNone) {
+    Workspace work;
+    FolderLock another_program;
+    ASSERT_TRUE(another_program.claim(work.drives, R"(C:\DATA\)"));
+    EXPECT_EQ(work.run(KLEROR, "key SPACE").next, "KLMENU");
+}
+
 TEST(KLEROR, StandsBetweenAFailingProgramAndTheMenu) {
     Workspace work;
     work.put("RDP", "damaged");

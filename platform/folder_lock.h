@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/descriptor.h"
+#include "platform/drives.h"
+
+namespace vorentis {
+
+/// A hold on a folder, so that one program at a time changes the files in it: other programs respect it, whether
+/// they run under this console, another one, or another root that links the same folder. It is let go when the
+/// program ends or chains the next, and when it goes.
+class FolderLock {
+public:
+    /// Holds the folder of a DOS directory. False when another program holds it. A missing folder needs no hold.
+    bool claim(const Drives& drives, std::string_view directory);
+
+private:
+    Descriptor held_;
+};
+
+}  // namespace vorentis
