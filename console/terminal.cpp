@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -59,13 +60,39 @@ void die_tidily(int signal) {
     std::raise(signal);
 }
 
-/// Empty when the terminal is large enough, or does not know its size.
-std::string size_complaint() {
+winsize terminal_size() {
     winsize size{};
     ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+    return size;
+}
+
+/// Empty when the terminal is large enough, or does not know its size.
+std::string size_complaint() {
+    const winsize size = terminal_size();
     if (size.ws_row == 0 || (size.ws_row >= screen_rows && size.ws_col >= screen_columns)) return {};
     return "the terminal is too small: it has " + std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row) +
            " characters and needs 80 x 25";
+}
+
+/// The text broken at blanks into lines that the terminal does not cut. A word that is wider still is cut.
+std::string fitted_to_width(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t line_length = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (line_length > 0 && line_length + 1 + word.size() > width) {
+            lines += "\r\n";
+            line_length = 0;
+        } else if (line_length > 0) {
+            lines += ' ';
+            ++line_length;
+        }
+        lines += word;
+        line_length += word.size();
+        start = end + 1;
+    }
+    return lines;
 }
 
 class Terminal : public LiveFrontEnd {
@@ -99,7 +126,9 @@ private:
     void draw() override {
         const std::string complaint = size_complaint();
         if (!complaint.empty()) picture_.forget();
-        send_to_terminal(complaint.empty() ? picture_.update(block_.screen) : "\033[0m\033[2J\033[H" + complaint);
+        send_to_terminal(complaint.empty()
+                             ? picture_.update(block_.screen)
+                             : "\033[0m\033[2J\033[H" + fitted_to_width(complaint, terminal_size().ws_col));
     }
 
     void take_input(int milliseconds) override {

@@ -20,6 +20,10 @@ shows 'too small'
 terminal resize-window -x 80 -y 25
 terminal send-keys "clear; $start" Enter
 shows 'KEYS:.'
+terminal resize-window -x 40 -y 20
+shows 'needs 80 x 25'
+terminal resize-window -x 80 -y 25
+shows 'KEYS:.'
 terminal send-keys a F1 F10 C-F1 C-F10 M-F1 M-F10 C-PPage C-NPage Up Enter Escape
 shows 'KEYS: 65-59-68-94-103-104-113-132-118-72 13 27.'
 
