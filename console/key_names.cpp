@@ -34,7 +34,17 @@ bool take_prefix(std::string_view& name, std::string_view prefix) {
     return there;
 }
 
+constexpr std::array<Key, 10> keypad_cursor_keys{keys::insert, keys::end,          keys::down,  keys::page_down,
+                                                 keys::left,   keys::extended(76), keys::right, keys::home,
+                                                 keys::up,     keys::page_up};
+
 }  // namespace
+
+std::optional<KeypadKey> keypad_key(char label) {
+    if (label == '.') return KeypadKey{'.', keys::del};
+    if (label < '0' || label > '9') return std::nullopt;
+    return KeypadKey{label, keypad_cursor_keys.at(label - '0')};
+}
 
 Key modified(Key key, Modifiers held) {
     if (const int number = key - keys::f1 + 1; number >= 1 && number <= 10) {

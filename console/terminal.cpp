@@ -21,8 +21,9 @@ namespace {
 
 /// How long the rest of an escape sequence may take before the escape counts as the Esc key.
 constexpr int sequence_milliseconds = 40;
-constexpr std::string_view own_screen = "\033[?1049h\033[?7l";
-constexpr std::string_view users_screen = "\033[0m\033[?7h\033[?25h\033[?1049l";
+/// The keypad in its application mode tells its keys from the digits, so that the programs' Num Lock can rule it.
+constexpr std::string_view own_screen = "\033[?1049h\033[?7l\033=";
+constexpr std::string_view users_screen = "\033[0m\033[?7h\033[?25h\033>\033[?1049l";
 
 // Signal handlers can reach nothing but globals.
 termios users_modes;
@@ -133,10 +134,10 @@ private:
 
     void take_input(int milliseconds) override {
         while (read_input(input_.empty() ? milliseconds : sequence_milliseconds)) {
-            for (const Key key : take_keys(input_, true)) press(key);
+            for (const Key key : take_keys(input_, true, block_.locks.num_lock)) press(key);
             if (input_.empty()) return;
         }
-        for (const Key key : take_keys(input_, false)) press(key);
+        for (const Key key : take_keys(input_, false, block_.locks.num_lock)) press(key);
     }
 
     /// False when nothing came.

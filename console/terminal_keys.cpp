@@ -36,6 +36,16 @@ const std::map<int, Key> numbered_keys{
     {20, keys::function(9)}, {21, keys::function(10)},
 };
 
+/// What the keypad sends in the terminal's application mode, "ESC O" and a letter, as the PC's keypad gives it.
+std::optional<Key> application_keypad(char letter, bool num_lock) {
+    const std::map<char, Key> operators{{'j', '*'}, {'k', '+'}, {'m', '-'}, {'o', '/'}};
+    if (operators.contains(letter)) return operators.at(letter);
+    const char label = letter == 'n' ? '.' : static_cast<char>('0' + letter - 'p');
+    const auto key = letter == 'n' || (letter >= 'p' && letter <= 'y') ? keypad_key(label) : std::nullopt;
+    if (!key) return std::nullopt;
+    return num_lock ? key->digit : key->cursor;
+}
+
 int small_number(std::string_view digits) { return static_cast<int>(leading_number(digits.substr(0, 3))); }
 
 /// Decodes what follows "ESC [" or "ESC O": "15;5~" is F5 with Ctrl, and so is "15^".
@@ -60,20 +70,23 @@ Decoded decode_sequence(std::string_view body, bool alt) {
     return {last + 1, modified(found->second, {(held & 4) != 0 || body[last] == '^', (held & 2) != 0 || alt})};
 }
 
-Decoded decode_escape(std::string_view input) {
+Decoded decode_escape(std::string_view input, bool num_lock) {
     // Some terminals put a second escape in front for Alt.
     const bool alt = input.size() > 1 && input[1] == escape;
     const std::size_t opener = alt ? 2 : 1;
     if (input.size() <= opener) return {};
     if (input[opener] != '[' && input[opener] != 'O') return {1, keys::escape};
+    if (input[opener] == 'O' && input.size() > opener + 1) {
+        if (const auto key = application_keypad(input[opener + 1], num_lock)) return {opener + 2, *key};
+    }
     Decoded decoded = decode_sequence(input.substr(opener + 1), alt);
     if (decoded.length > 0) decoded.length += opener + 1;
     return decoded;
 }
 
-Decoded decode(std::string_view input) {
+Decoded decode(std::string_view input, bool num_lock) {
     const auto byte = static_cast<unsigned char>(input.front());
-    if (byte == escape) return decode_escape(input);
+    if (byte == escape) return decode_escape(input, num_lock);
     if (byte == delete_character) return {1, keys::backspace};
     if (byte == '\n') return {1, keys::enter};
     // No field takes anything beyond ASCII.
@@ -82,10 +95,10 @@ Decoded decode(std::string_view input) {
 
 }  // namespace
 
-std::vector<Key> take_keys(std::string& input, bool more_may_come) {
+std::vector<Key> take_keys(std::string& input, bool more_may_come, bool num_lock) {
     std::vector<Key> taken;
     while (!input.empty()) {
-        Decoded decoded = decode(input);
+        Decoded decoded = decode(input, num_lock);
         if (decoded.length == 0 && more_may_come) break;
         if (decoded.length == 0) decoded = {1, keys::escape};
         if (decoded.key) taken.push_back(*decoded.key);

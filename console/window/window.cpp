@@ -39,16 +39,10 @@ const std::map<SDL_Keycode, Key> control_keys{
     {SDLK_DELETE, keys::del},
 };
 
-struct KeypadKey {
-    Key digit;
-    Key cursor;
-};
-
-const std::map<SDL_Keycode, KeypadKey> keypad{
-    {SDLK_KP_0, {'0', keys::insert}},    {SDLK_KP_1, {'1', keys::end}},      {SDLK_KP_2, {'2', keys::down}},
-    {SDLK_KP_3, {'3', keys::page_down}}, {SDLK_KP_4, {'4', keys::left}},     {SDLK_KP_5, {'5', keys::extended(76)}},
-    {SDLK_KP_6, {'6', keys::right}},     {SDLK_KP_7, {'7', keys::home}},     {SDLK_KP_8, {'8', keys::up}},
-    {SDLK_KP_9, {'9', keys::page_up}},   {SDLK_KP_PERIOD, {'.', keys::del}},
+/// The keypad's keys, by the characters printed on them.
+const std::map<SDL_Keycode, char> keypad{
+    {SDLK_KP_0, '0'}, {SDLK_KP_1, '1'}, {SDLK_KP_2, '2'}, {SDLK_KP_3, '3'}, {SDLK_KP_4, '4'},      {SDLK_KP_5, '5'},
+    {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'}, {SDLK_KP_PERIOD, '.'},
 };
 
 /// The largest 4:3 rectangle in the middle of the window, less a margin in which the border colour shows.
@@ -154,7 +148,7 @@ private:
         last_key_time_ = SDL_GetTicks();
         keypad_down_ = keypad.contains(key.sym);
         if (keypad_down_) {
-            const KeypadKey meaning = keypad.at(key.sym);
+            const KeypadKey meaning = *keypad_key(keypad.at(key.sym));
             press(block_.locks.num_lock && !held.ctrl ? meaning.digit : modified(meaning.cursor, held));
         } else if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
             press(modified(keys::function(key.sym - SDLK_F1 + 1), held));

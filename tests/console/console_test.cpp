@@ -113,11 +113,20 @@ TEST(Console, AProgramWaitsForAnotherConsolesProgramOnTheSameData) {
 
 TEST(TerminalKeys, DecodesTheCommonTerminalsAndWaitsForTheRestOfASequence) {
     std::string input = "a\x7F\033OP\033[[B\033[15^\033\033[21~\033[200~\033x\033[1;";
-    EXPECT_THAT(take_keys(input, true), ElementsAre('a', keys::backspace, keys::extended(59), keys::extended(60),
-                                                    keys::extended(98), keys::extended(113), keys::escape, 'x'));
+    EXPECT_THAT(take_keys(input, true, false), ElementsAre('a', keys::backspace, keys::extended(59), keys::extended(60),
+                                                           keys::extended(98), keys::extended(113), keys::escape, 'x'));
     input += "5S\033";
-    EXPECT_THAT(take_keys(input, true), ElementsAre(keys::extended(97)));
-    EXPECT_THAT(take_keys(input, false), ElementsAre(keys::escape));
+    EXPECT_THAT(take_keys(input, true, false), ElementsAre(keys::extended(97)));
+    EXPECT_THAT(take_keys(input, false, false), ElementsAre(keys::escape));
+}
+
+TEST(TerminalKeys, TheKeypadFollowsTheProgramsNumLock) {
+    const std::string keypad = "\033Ox\033Oq\033Ou\033On\033Ok\033OM";
+    std::string input = keypad;
+    EXPECT_THAT(take_keys(input, true, false),
+                ElementsAre(keys::up, keys::end, keys::extended(76), keys::del, '+', keys::enter));
+    input = keypad;
+    EXPECT_THAT(take_keys(input, true, true), ElementsAre('8', '1', '5', '.', '+', keys::enter));
 }
 
 /// Runs one of the shell scripts beside this file, which press real keys.

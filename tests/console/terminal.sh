@@ -24,8 +24,8 @@ terminal resize-window -x 40 -y 20
 shows 'needs 80 x 25'
 terminal resize-window -x 80 -y 25
 shows 'KEYS:.'
-terminal send-keys a F1 F10 C-F1 C-F10 M-F1 M-F10 C-PPage C-NPage Up Enter Escape
-shows 'KEYS: 65-59-68-94-103-104-113-132-118-72 13 27.'
+terminal send-keys a F1 F10 C-F1 C-F10 M-F1 M-F10 C-PPage C-NPage Up KP8 KP1 Enter Escape
+shows 'KEYS: 65-59-68-94-103-104-113-132-118-72-72-79 13 27.'
 
 terminal send-keys s
 shows 'Type exit to return'
