@@ -28,8 +28,8 @@ ConsoleRun run_in(const std::string& root, const std::string& directory, const s
 }
 
 /// At each prompt the console saves its screen into two pipes, and so stands still while the diskette is changed.
-void install(const std::string& root, const std::string& size,
-             const std::vector<std::pair<int, int>>& asked_and_given) {
+void install(const std::string& root, const std::string& size, const std::vector<std::pair<int, int>>& asked_and_given,
+             const std::string& last_screen = "expect SUCCESSFULLY INSTALLED") {
     const std::string prompt = root + ".prompt", ready = root + ".ready";
     mkfifo(prompt.c_str(), 0600);
     mkfifo(ready.c_str(), 0600);
@@ -38,8 +38,7 @@ void install(const std::string& root, const std::string& size,
         script += "screen " + prompt + "\nscreen " + ready + "\nkey SPACE\n";
     }
     insert(root, size, 1);
-    auto run =
-        std::async(std::launch::async, run_in, root, "A:\\", "KLINSTAL", script + "expect SUCCESSFULLY INSTALLED");
+    auto run = std::async(std::launch::async, run_in, root, "A:\\", "KLINSTAL", script + last_screen);
     for (const auto& [asked, given] : asked_and_given) {
         EXPECT_THAT(read_host_file(prompt), HasSubstr("INSERT DISK #" + std::to_string(asked)));
         insert(root, size, given);
@@ -68,6 +67,25 @@ TEST(KLINSTAL, EitherSetGivesASystemThatKLCOPYStarts) {
     }
 }
 
+TEST(KLINSTAL, KeepsTheLibrariesThatTheUserChanged) {
+    const Workspace work;
+    const std::string root = work.root + "/again";
+    fs::create_directories(root);
+    install(root, "3.5", {{2, 2}, {3, 3}});
+    const std::string shipped = read_host_file(root + "/C/OZWL/KLTRNSFR.LIB");
+    const std::string users = shipped + "\"MINE\",\"SSSS,OOOO,LLLL\"\r\n";
+    write_host_file(root + "/C/OZWL/KLTRNSFR.LIB", users);
+
+    install(root, "3.5", {{2, 2}, {3, 3}},
+            "expect SUCCESSFULLY INSTALLED\nexpect YOUR KLTRNSFR.LIB IS KEPT AS KLTRNSFR.OLD");
+    EXPECT_EQ(read_host_file(root + "/C/OZWL/KLTRNSFR.OLD"), users);
+    EXPECT_EQ(read_host_file(root + "/C/OZWL/KLTRNSFR.LIB"), shipped);
+    // A library as shipped is no user's work, and does not replace the one kept.
+    install(root, "3.5", {{2, 2}, {3, 3}});
+    EXPECT_EQ(read_host_file(root + "/C/OZWL/KLTRNSFR.OLD"), users);
+    EXPECT_FALSE(fs::exists(root + "/C/OZWL/KLLABELS.OLD"));
+}
+
 TEST(KLINSTAL, NeitherARefusalNorAFailedCopyEndsInSuccess) {
     Workspace work;
     insert(work.root, "3.5", 1);
@@ -76,7 +94,8 @@ TEST(KLINSTAL, NeitherARefusalNorAFailedCopyEndsInSuccess) {
     work.disk.write("KLCOPY.COM", "old starter");
     work.disk.make_directory("KLIDENT1.NUM");
     const ConsoleRun run =
-        run_in(work.root + "/.", "A:\\", "KLINSTAL", "type Y\nexpect Strike a key to return to DOS\nkey SPACE");
+        run_in(work.root + "/.", "A:\\", "KLINSTAL",
+               "type Y\nexpect ERROR NUMBER 75    LINE\nexpect Strike a key to return to DOS\nkey SPACE");
     EXPECT_EQ(run.status, 2) << run.errors;
     EXPECT_EQ(work.disk.read("KLCOPY.OLD"), "old starter");
 }
