@@ -35,8 +35,9 @@ SectionSpan sections_in_range(const Equations& equations, const std::vector<doub
     const auto up_to_end = [&](int index) {
         return running[index] < range.end.running || at(running[index], range.end.running);
     };
+    // Of the two sections at one place, a limit taken within the edge takes the one whose name it was typed near.
     const auto at_limit_by_another_name = [&](int index, const PlacedStation& limit) {
-        return same_station(running[index], limit.running) && !same_station(equated_sections[index], limit.equated);
+        return at(running[index], limit.running) && !at(equated_sections[index], limit.equated);
     };
     const auto has_twin = [&](int index, int twin) {
         return twin >= 0 && twin < count && same_station(running[index], running[twin]);

@@ -103,19 +103,24 @@ std::string_view LineFields::take_text(std::size_t run, std::string_view& rest) 
     return text;
 }
 
-/// Where the value of a field must end: at a delimiter that cannot be taken for a digit of it, or at the end of
-/// the template. Fields that follow each other without a delimiter are parted by their columns alone.
+/// Where the value of a field must end: at delimiters that cannot be taken for a digit of it, however many, or at
+/// the end of the template. Fields that follow each other without a delimiter are parted by their columns alone.
 bool LineFields::value_must_end_after(std::size_t run) const {
-    const auto next = single_delimiter(run + 1);
-    return run + 1 == runs_.size() || (next && !is_numeric(*next));
+    if (run + 1 == runs_.size()) return true;
+    const Run& next = runs_[run + 1];
+    return !next.is_field() && !is_numeric(next.character);
 }
 
 /// A value that runs on past its field would be cut short without a word, and its overflow taken for a delimiter
-/// or the next field, shifting every value after it.
+/// or the next field, shifting every value after it. It runs on when the characters that follow the field's last
+/// written one, up to a blank or the next delimiter, go on with a number: the 50 of 10+50, the E+02 of 8.1225E+02.
+/// Letters alone there are a unit, and are let go.
 void LineFields::refuse_overflow(std::size_t run, std::string_view rest) const {
     const std::string_view text = texts_[run];
-    const bool runs_on = !text.empty() && !rest.empty() && is_numeric(text.back()) && is_numeric(rest.front());
-    if (runs_[run].is_field() && value_must_end_after(run) && runs_on)
+    if (!runs_[run].is_field() || !value_must_end_after(run) || text.empty() || text.back() == ' ') return;
+    const char delimiter = run + 1 < runs_.size() ? runs_[run + 1].character : ' ';
+    const std::string_view following = rest.substr(0, rest.find_first_of(std::string{' ', delimiter}));
+    if (!following.empty() && (is_numeric(following.front()) || std::ranges::any_of(following, is_digit)))
         line_.refuse("A VALUE IS WIDER THAN ITS FIELD IN THE FORMAT");
 }
 

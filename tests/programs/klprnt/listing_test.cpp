@@ -132,6 +132,27 @@ TEST(SectionListing, AStationThatOccursTwiceIsAskedAbout) {
               "S T A T I O N     200.00            S T A T I O N     260.00");
 }
 
+TEST(SectionListing, AHundredthPastAnEquationKeepsToItsSide) {
+    // Sections 300 and 200 stand at one place, before and after the step back: a limit typed a hundredth from one
+    // of them takes that one alone, as the limit typed on it would.
+    Workspace work;
+    work.put("DEQ", "1\r\n300,200\r\n");
+    store_survey(work, layered_project(""), road({100, 250, 300, 200, 260, 400}, 1));
+    const std::pair<std::string, Lines> cases[] = {
+        {typing(",200.01,") + "expect OCCUR" + typing("N400,N"), {"200.00", "260.00", "400.00"}},
+        {typing(",100,299.99,") + "expect OCCUR" + typing("YN"), {"100.00", "250.00", "300.00"}},
+    };
+    for (const auto& [keys, listed] : cases) {
+        work.state.FUNCODE = -1;
+        work.run(KLPRNT, keys);
+        Lines stations;
+        const std::string heads = file_lines(work, "XSC").at(2);
+        for (std::size_t at = heads.find("S T A T I O N"); at != std::string::npos; at = heads.find("S T A T", at + 1))
+            stations.push_back(trimmed(heads.substr(at + 13, 11)));
+        EXPECT_EQ(stations, listed) << keys;
+    }
+}
+
 TEST(SectionListing, ALongGroupIsContinuedUnderFreshHeadingsWithoutLosingAPoint) {
     // A page of 30 lines has 7 of headings and a header of 6 lines, or later on of 1.
     for (const auto& [page_length, lines_on_pages] : {std::pair{30, std::vector{30, 30, 19}}, {-30, {30, 30, 9}}}) {
