@@ -1,10 +1,17 @@
-// Every step that saves is broken off at every point, on the sample road: by a failing disk, and by a closed window.
+// Every step that saves is broken off at every point, on the sample road: by a failing disk, by a closed window, and
+// for the longest steps by a console that is killed, alone or with a second console on the same data folder.
 // The long conversions meet their failing disks in the tests of their own programs, on smaller projects.
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <filesystem>
 #include <set>
+#include <thread>
 
+#include "lib/frame/state_file.h"
 #include "programs/klcoor/klcoor.h"
 #include "programs/klcurv/klcurv.h"
 #include "programs/kldtch/kldtch.h"
@@ -22,6 +29,7 @@
 #include "programs/kltemp/kltemp.h"
 #include "programs/kltloc/kltloc.h"
 #include "programs/kltran/kltran.h"
+#include "tests/support/host.h"
 #include "tests/support/sample.h"
 #include "tests/support/typing.h"
 
@@ -45,6 +53,8 @@ enum class Breaks { both, window_only };
 struct Step {
     const char* name;
     const Program* program;
+    /// For a run of the real programs: the program's name.
+    const char* executable;
     int FUNCODE;
     std::string keys;
     Breaks breaks = Breaks::both;
@@ -77,40 +87,40 @@ void survey_one_section(Workspace& work) {
 }
 
 const std::vector<Step> steps{
-    {"NewProject", &KLLAYR, 1, "40,E", Breaks::both, empty_project},
-    {"NewMaterial", &KLLAYR, 1, "vvAvAGRANITE,20,N,A,*E", Breaks::window_only},
-    {"ChangeMNOP", &KLLAYR, 2, "60,", Breaks::window_only},
-    {"SurveyAlignment", &KLHORZ, 2, "vC,vvv1300,200,200,EE"},
-    {"DesignAlignment", &KLHORZ, 1, flatter_curve},
-    {"Restore", &KLHORZ, 1, "RY", Breaks::both, move_the_road},
-    {"ProcessAlignment", &KLDTMP, 1, "500,P", Breaks::window_only, move_the_road},
-    {"EditSection", &KLFDAT, 1, "v,v,,819,EE"},
-    {"DeleteSection", &KLFDAT, 1, "vDDYE"},
-    {"Generate", &KLFDAT, 1, "GYE", Breaks::window_only, mark_control_sections},
-    {"Import", &KLTRAN, 0, "v,ROCK.TXT,v,vvv,TE", Breaks::window_only},
-    {"FirstImport", &KLTRAN, 0, "v,GROUND.TXT,,vvv,TE", Breaks::both, survey_one_section},
-    {"FormatLibrary", &KLTRAN, 0, ",AMINE,SSSSOOOOLLLL*EE", Breaks::both, keep_data_with_programs},
-    {"Export", &KLTRAN, 0, "vv,OUT.TXT,,vvv,E"},
-    {"EditTemplate", &KLTEMP, 1, ",>,13,,,EYE"},
-    {"CopyTemplate", &KLTEMP, 1, "CCvC3,MIXED,E"},
-    {"RenameTemplate", &KLTEMP, 1, "RNARROW,E"},
-    {"DeleteTemplate", &KLTEMP, 1, "vvDDYE", Breaks::both, copy_a_template},
-    {"Labels", &KLTEMP, 1, "T,KERB,EE", Breaks::both, keep_data_with_programs},
-    {"TemplateLocations", &KLTLOC, 1, "vDDYE"},
-    {"Profile", &KLCURV, 1, ",,v,,837,,E"},
-    {"Ditches", &KLDTCH, 1, ",,826,E"},
-    {"RightOfWay", &KLROFW, 1, ",,75,,E"},
-    {"RightOfWayLines", &KLROFW, 2, "", Breaks::both, [](Workspace& work) { work.put("COW", ""); }},
-    {"RightOfWayOffsets", &KLROFW, 3, "", Breaks::both, [](Workspace& work) { work.put("DOW", ""); }},
-    {"Design", &KLCOOR, 3, "1000,1100,", Breaks::both,
+    {"NewProject", &KLLAYR, "KLLAYR", 1, "40,E", Breaks::both, empty_project},
+    {"NewMaterial", &KLLAYR, "KLLAYR", 1, "vvAvAGRANITE,20,N,A,*E", Breaks::window_only},
+    {"ChangeMNOP", &KLLAYR, "KLLAYR", 2, "60,", Breaks::window_only},
+    {"SurveyAlignment", &KLHORZ, "KLHORZ", 2, "vC,vvv1300,200,200,EE"},
+    {"DesignAlignment", &KLHORZ, "KLHORZ", 1, flatter_curve},
+    {"Restore", &KLHORZ, "KLHORZ", 1, "RY", Breaks::both, move_the_road},
+    {"ProcessAlignment", &KLDTMP, "KLDTMP", 1, "500,P", Breaks::window_only, move_the_road},
+    {"EditSection", &KLFDAT, "KLFDAT", 1, "v,v,,819,EE"},
+    {"DeleteSection", &KLFDAT, "KLFDAT", 1, "vDDYE"},
+    {"Generate", &KLFDAT, "KLFDAT", 1, "GYE", Breaks::window_only, mark_control_sections},
+    {"Import", &KLTRAN, "KLTRAN", 0, "v,ROCK.TXT,v,vvv,TE", Breaks::window_only},
+    {"FirstImport", &KLTRAN, "KLTRAN", 0, "v,GROUND.TXT,,vvv,TE", Breaks::both, survey_one_section},
+    {"FormatLibrary", &KLTRAN, "KLTRAN", 0, ",AMINE,SSSSOOOOLLLL*EE", Breaks::both, keep_data_with_programs},
+    {"Export", &KLTRAN, "KLTRAN", 0, "vv,OUT.TXT,,vvv,E"},
+    {"EditTemplate", &KLTEMP, "KLTEMP", 1, ",>,13,,,EYE"},
+    {"CopyTemplate", &KLTEMP, "KLTEMP", 1, "CCvC3,MIXED,E"},
+    {"RenameTemplate", &KLTEMP, "KLTEMP", 1, "RNARROW,E"},
+    {"DeleteTemplate", &KLTEMP, "KLTEMP", 1, "vvDDYE", Breaks::both, copy_a_template},
+    {"Labels", &KLTEMP, "KLTEMP", 1, "T,KERB,EE", Breaks::both, keep_data_with_programs},
+    {"TemplateLocations", &KLTLOC, "KLTLOC", 1, "vDDYE"},
+    {"Profile", &KLCURV, "KLCURV", 1, ",,v,,837,,E"},
+    {"Ditches", &KLDTCH, "KLDTCH", 1, ",,826,E"},
+    {"RightOfWay", &KLROFW, "KLROFW", 1, ",,75,,E"},
+    {"RightOfWayLines", &KLROFW, "KLROFW", 2, "", Breaks::both, [](Workspace& work) { work.put("COW", ""); }},
+    {"RightOfWayOffsets", &KLROFW, "KLROFW", 3, "", Breaks::both, [](Workspace& work) { work.put("DOW", ""); }},
+    {"Design", &KLCOOR, "KLCOOR", 3, "1000,1100,", Breaks::both,
      [](Workspace& work) { work.run(KLCURV, pressing(",,,,813,E")); }},
-    {"VolumeReport", &KLQUAN, 3, "vv_,_,1000,1500,N"},
-    {"MassDiagram", &KLQUAN, 4, whole_road},
-    {"SectionListing", &KLPRNT, -1, ",1000,1500,N"},
-    {"ViewerModes", &KLSPLT, 1, "MVEE"},
-    {"Plot", &KLPLT3, 1, "1000,1050,BB"},
-    {"Sheets", &KLPLT2, 1, "1000,2000,,,,15,10,,16,,,3,B"},
-    {"PlanAndProfile", &KLDXFP, 1, ""},
+    {"VolumeReport", &KLQUAN, "KLQUAN", 3, "vv_,_,1000,1500,N"},
+    {"MassDiagram", &KLQUAN, "KLQUAN", 4, whole_road},
+    {"SectionListing", &KLPRNT, "KLPRNT", -1, ",1000,1500,N"},
+    {"ViewerModes", &KLSPLT, "KLSPLT", 1, "MVEE"},
+    {"Plot", &KLPLT3, "KLPLT3", 1, "1000,1050,BB"},
+    {"Sheets", &KLPLT2, "KLPLT2", 1, "1000,2000,,,,15,10,,16,,,3,B"},
+    {"PlanAndProfile", &KLDXFP, "KLDXFP", 1, ""},
 };
 
 class BrokenOff : public testing::TestWithParam<Step> {
@@ -185,6 +195,113 @@ TEST_P(BrokenOff, LeavesTheOldDataOrTheNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, BrokenOff, testing::ValuesIn(steps), [](const auto& step) { return step.param.name; });
+
+const Step& step_named(std::string_view name) {
+    return *std::ranges::find(steps, name, [](const Step& step) { return std::string_view(step.name); });
+}
+
+/// Starts a step in a console of its own, which starts the program as from DOS and leaves the menu after it.
+RunningCommand start_console(Workspace& work, const Step& step) {
+    work.disk.write(KLCOMVAR, state_line(work.state));
+    write_host_file(work.root + "/step.keys", pressing(step.keys) + Workspace::leave_menu);
+    return RunningCommand(
+        {build_folder() + "/bin/vorentis", "--root", work.root, "--script", work.root + "/step.keys", step.executable});
+}
+
+/// A killed console's program is handed to this test, which waits for it: each round starts with none running,
+/// and one that never ends would be a hang.
+void wait_for_orphans() {
+    static const int adopting = prctl(PR_SET_CHILD_SUBREAPER, 1);
+    ASSERT_EQ(adopting, 0);
+    while (waitpid(-1, nullptr, 0) > 0) {
+    }
+}
+
+/// The moments at which a console is killed: spread over a sound run, and one beyond it.
+std::vector<std::chrono::microseconds> moments_in(const ConsoleRun& sound, int count) {
+    std::vector<std::chrono::microseconds> moments;
+    for (int moment = 0; moment <= count; ++moment) {
+        moments.emplace_back(static_cast<long>(sound.seconds * 1e6 * moment / (count - 1)));
+    }
+    return moments;
+}
+
+/// SIGKILL leaves the program to run on alone; SIGTERM has the console end it first.
+int signal_of_round(std::size_t round) { return round % 2 == 0 ? SIGKILL : SIGTERM; }
+
+class KilledConsole : public BrokenOff {};
+
+TEST_P(KilledConsole, LeavesTheOldDataOrTheNew) {
+    work_.state = state_;
+    work_.restore(before_);
+    const ConsoleRun sound = start_console(work_, GetParam()).finish();
+    ASSERT_EQ(sound.status, 0) << sound.errors;
+    ASSERT_TRUE(project_is_whole()) << "a run of the real programs saves what no run in-process does";
+
+    const auto moments = moments_in(sound, 16);
+    for (std::size_t round = 0; round < moments.size(); ++round) {
+        work_.state = state_;
+        work_.restore(before_);
+        RunningCommand console = start_console(work_, GetParam());
+        std::this_thread::sleep_for(moments[round]);
+        kill(console.process(), signal_of_round(round));
+        console.finish();
+        wait_for_orphans();
+        ASSERT_TRUE(project_is_whole()) << "round " << round;
+    }
+    RecordProperty("rounds", static_cast<int>(moments.size()));
+}
+
+/// The longest steps, and two that are over in moments. None of them chains another step that saves.
+const std::vector<Step> console_steps{step_named("ProcessAlignment"), step_named("Design"), step_named("NewMaterial"),
+                                      step_named("Profile")};
+
+INSTANTIATE_TEST_SUITE_P(Sample, KilledConsole, testing::ValuesIn(console_steps),
+                         [](const auto& step) { return step.param.name; });
+
+/// A console is killed while its program processes the new alignment, and a second console, in another root that
+/// links the same data folder, adds a material at once. The second program waits for the first, so the material is
+/// added to the data as they were before the processing, or as it left them: never over half of each.
+TEST(TwoConsoles, TakeTurnsOnOneDataFolder) {
+    const Step& processing = step_named("ProcessAlignment");
+    const Step& adding = step_named("NewMaterial");
+    Workspace first;
+    load_sample(first);
+    first.state.FUNCODE = 1;
+    move_the_road(first);
+    const COMVAR state = first.state;
+    const FileContents before = first.data_files();
+
+    first.run(*processing.program, pressing(processing.keys));
+    std::set<FileContents> added_to_whole;
+    for (const FileContents& start : {before, first.data_files()}) {
+        first.state = state;
+        first.restore(start);
+        first.run(*adding.program, pressing(adding.keys));
+        added_to_whole.insert(first.data_files());
+    }
+
+    Workspace second;
+    std::filesystem::remove_all(second.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    second.state = state;
+    first.state = state;
+    first.restore(before);
+    const auto moments = moments_in(start_console(first, processing).finish(), 40);
+    for (std::size_t round = 0; round < moments.size(); ++round) {
+        first.state = state;
+        first.restore(before);
+        RunningCommand console = start_console(first, processing);
+        std::this_thread::sleep_for(moments[round]);
+        RunningCommand other = start_console(second, adding);
+        kill(console.process(), signal_of_round(round));
+        EXPECT_EQ(other.finish().status, 0);
+        console.finish();
+        wait_for_orphans();
+        ASSERT_TRUE(added_to_whole.contains(first.data_files())) << "round " << round;
+    }
+    RecordProperty("rounds", static_cast<int>(moments.size()));
+}
 
 /// The section editor was closed before it could have its changes measured.
 struct UnmeasuredChange : testing::Test {
