@@ -88,6 +88,7 @@ bool ElementEditor::add_at(int index) {
 void ElementEditor::delete_entry() {
     show_commands(frame, 7, "INDICATE " + kind_.name + " TO ^DELETE");
     const int index = list.indicate_entry('D');
+    list.mark_current();
     if (confirm_delete()) erase(index);
 }
 

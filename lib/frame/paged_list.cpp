@@ -50,11 +50,11 @@ void PagedList::draw_page() {
 
 Key PagedList::move_marker(int stops, int row_shift) {
     while (true) {
-        const int row = current_row() + row_shift;
-        const Cell covered = frame_.screen.cell(row, marker_column);
-        if (stops > 0) frame_.stress(row, marker_column, glyphs("►"));
+        const std::optional<int> row = stops > 0 ? current_row() + row_shift : empty_marker_row;
+        const Cell covered = row ? frame_.screen.cell(*row, marker_column) : Cell{};
+        if (row) frame_.stress(*row, marker_column, glyphs("►"));
         const Key key = frame_.keyboard.wait();
-        frame_.screen.put(row, marker_column, covered);
+        if (row) frame_.screen.put(*row, marker_column, covered);
 
         const int top = position.top();
         if (!position.move(key, stops)) return key;
@@ -73,6 +73,8 @@ int PagedList::indicate_entry(Key confirm) {
     }
     return current();
 }
+
+void PagedList::mark_current() { frame_.stress(current_row(), marker_column, glyphs("►")); }
 
 int PagedList::indicate_place(Key confirm) {
     while (move_marker(count_() + 1, -1) != confirm) {

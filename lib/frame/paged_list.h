@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "lib/frame/frame.h"
 
@@ -39,6 +40,8 @@ public:
     /// Called after the page was drawn or the marker moved: for a side table that follows the current entry.
     std::function<void()> follow;
     int marker_column = 5;
+    /// Where the marker stands while the list is empty, above the first row; nothing when it is not shown then.
+    std::optional<int> empty_marker_row;
 
     int current() const { return position.current(); }
     int current_row() const { return position.row_of(current()); }
@@ -52,6 +55,8 @@ public:
     Key wait_for_command();
     /// "Indicate" mode: the user moves the marker and confirms with the key. Returns the entry.
     int indicate_entry(Key confirm);
+    /// Shows the marker on the current entry until the page is drawn again, while a question is asked about it.
+    void mark_current();
     /// The same with the marker between the rows. Returns the entry that the place is before, or the count.
     int indicate_place(Key confirm);
 

@@ -147,8 +147,10 @@ private:
     void delete_entry() override {
         if (count() > 2) {
             ElementEditor::delete_entry();
-        } else if (confirm_delete()) {
-            vpis_ = {};
+        } else {
+            // The question is about the whole profile, but the mark stays where it was.
+            list.mark_current();
+            if (confirm_delete()) vpis_ = {};
         }
     }
 

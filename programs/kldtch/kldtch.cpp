@@ -29,6 +29,8 @@ public:
         const DitchProfiles stored = read_ditches(frame.files);
         sides_[Side::left] = {stored.left, site_.equations};
         sides_[Side::right] = {stored.right, site_.equations};
+        // An empty side shows the mark on the heading, where its first DPI will come under it.
+        list.empty_marker_row = 3;
         show_side(side_);
     }
 

@@ -30,7 +30,10 @@ public:
         : ElementEditor(frame, location_kind()),
           library_(read_template_list(frame.files)),
           equations_(read_equations(frame.files, KLDEQ)),
-          locations_(read_template_locations(frame.files), equations_) {}
+          locations_(read_template_locations(frame.files), equations_) {
+        // An empty list shows the mark on the heading, where the first location will come under it.
+        list.empty_marker_row = 3;
+    }
 
     void save() {
         ProjectUpdate update(frame.files);

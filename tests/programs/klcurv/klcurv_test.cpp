@@ -70,6 +70,12 @@ TEST_F(ProfileEditor, AChangedSagValueShowsItsRequiredLengthBeforeTheCrestValueI
     EXPECT_EQ(get("DKV"), "50,30\r\n");
 }
 
+TEST_F(ProfileEditor, TheMarkStaysOnItsVpiWhileTheWholeProfileIsOfferedForDeletion) {
+    const Outcome outcome = edit("2\r\n0,100,0\r\n1000,120,0\r\n", "key DOWN\ntype D\nscreen asked\ntype NE");
+    EXPECT_THAT(screen_row(outcome.screens.at("asked"), 7), testing::HasSubstr("►EOP"));
+    EXPECT_THAT(screen_row(outcome.screens.at("asked"), 25), HasSubstr("DELETE (Y/N)"));
+}
+
 TEST_F(ProfileEditor, AVerticalGradeTakesNoCurve) {
     edit(crest, "key DOWN" + typing(",2000,,") + "expect VERTICAL\ntype E");
     EXPECT_EQ(get("VPI"), "3\r\n0,100,0\r\n2000,120,0\r\n2000,110,0\r\n");

@@ -34,6 +34,14 @@ TEST_F(DitchEditor, DeletingTheLastDpiDeletesTheFile) {
     EXPECT_TRUE(data_files().empty());
 }
 
+TEST_F(DitchEditor, TheMarkStandsOnTheHeadingOfAnEmptySideAndOnTheDpiToBeDeleted) {
+    put("DPI", "0,2\r\n100,95\r\n200,96\r\n");
+    const Outcome outcome = run(KLDTCH, "screen empty\ntype S\ntype D\nkey DOWN\ntype D\nscreen asked\ntype NE");
+    EXPECT_THAT(screen_row(outcome.screens.at("empty"), 3), testing::HasSubstr("►DPI #"));
+    EXPECT_THAT(screen_row(outcome.screens.at("asked"), 7), testing::HasSubstr("►  2"));
+    EXPECT_THAT(screen_row(outcome.screens.at("asked"), 25), testing::HasSubstr("DELETE (Y/N)"));
+}
+
 TEST_F(DitchEditor, DrawsNoLineThroughAnUncontrolledStretch) {
     put("DPI", "5,0\r\n0,95\r\n100,95\r\n0,1000000\r\n500,95\r\n600,95\r\n");
     int ditch_pixels = 0;

@@ -18,6 +18,12 @@ TEST_F(LocationEditor, AppendsOnlyLibraryTemplatesAndAsksEachZonesFlag) {
     EXPECT_EQ(get("TLC"), "3\r\n0,1,0\r\n500,2,1\r\n900,5,1\r\n");
 }
 
+TEST_F(LocationEditor, AnEmptyListHasTheMarkOnItsHeading) {
+    const Outcome outcome = run(KLTLOC, "screen empty\ntype E");
+    // The heading begins in the mark's column, so the mark stands over its first letter.
+    EXPECT_EQ(screen_row(outcome.screens.at("empty"), 3).find("►OC #"), std::string(" ║  ").size());
+}
+
 TEST_F(LocationEditor, InsertsAndEdits) {
     put("TLC", "2\r\n0.004,1,1\r\n900,5,1\r\n");
     run(KLTLOC, typing(",0,2,,") + "key DOWN" + typing(",950,,AA400,1,N,E"));
