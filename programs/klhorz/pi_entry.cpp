@@ -37,6 +37,8 @@ void PIEntry::append() {
 
     if (traverse_.size() < 2) traverse_.pis.clear();
     traverse_.recompute();
+    // The entry may end on a PI that a course has placed but no row has shown yet, as the 99th.
+    table_.list.position.go_to(traverse_.size() - 1);
     if (traverse_.size() != count_before) edit_.changed = true;
 }
 

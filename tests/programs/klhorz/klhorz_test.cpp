@@ -153,8 +153,12 @@ TEST_F(Klhorz, InsertingChangingFixingAndDeletingMoveOnlyWhatHangsOnThem) {
 TEST_F(Klhorz, AppendingStopsAtTheLimit) {
     std::string script = "type A\n" + fields({"", "0", "0"});
     for (int course = 1; course < MAXPI; ++course) script += fields({"AZ", "90D", "10"});
-    survey(script + "type A\nexpect THE LIMIT OF 99 PI'S\ntype E");
+    const Outcome outcome = survey(script + "screen full\ntype A\nexpect THE LIMIT OF 99 PI'S\ntype E");
     EXPECT_NEAR(stored().at(MAXPI - 1).station, 980, 1e-9);
+    // The 99th PI, placed by the last course, ends the table with the mark on it.
+    const std::string& full = outcome.screens.at("full");
+    EXPECT_THAT(squeezed(screen_row(full, 23)), HasSubstr("►EOP 0.000 980.000"));
+    EXPECT_THAT(squeezed(screen_row(full, 5)), HasSubstr(" 89 0.000 890.000 AZ 90D00'00\" 10.000"));
 }
 
 TEST_F(Klhorz, ACurveThatCannotBeBuiltIsAskedAgain) {
