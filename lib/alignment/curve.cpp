@@ -1,6 +1,7 @@
 #include "lib/alignment/curve.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "lib/alignment/angles.h"
 #include "lib/alignment/plan_geometry.h"
@@ -78,7 +79,9 @@ bool defines_simple_curve(CurveQuantity quantity) {
 
 std::optional<double> radius_from(CurveQuantity quantity, double value, double deflection, double spirals, bool feet) {
     deflection = std::abs(deflection);
-    if (deflection < smallest_deflection || (value == 0 && quantity != CurveQuantity::length)) return std::nullopt;
+    // Neither courses in line nor a course that turns right round, whose tangents would never meet, take a curve.
+    const bool turns = deflection >= smallest_deflection && deflection <= std::numbers::pi - smallest_deflection;
+    if (!turns || (value == 0 && quantity != CurveQuantity::length)) return std::nullopt;
     const double radius = solve_radius(quantity, value, deflection, spirals, feet);
     if (radius < smallest_radius || radius > largest_radius) return std::nullopt;
     return radius;

@@ -54,7 +54,7 @@ enum class CurveQuantity { arc_degree, chord_degree, tangent, radius, length, ch
 bool defines_simple_curve(CurveQuantity quantity);
 
 /// The radius that gives a quantity its value; `spirals` is the sum of both spiral lengths. Nothing when no positive
-/// radius does, or when the courses are in line.
+/// radius does, or when the courses are in line or turn right round.
 std::optional<double> radius_from(CurveQuantity quantity, double value, double deflection, double spirals, bool feet);
 
 /// Da, the angle of 100 feet or 10 metres of arc.

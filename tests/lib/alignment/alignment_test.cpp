@@ -77,6 +77,7 @@ TEST(Curve, EveryQuantityGivesTheSameRadius) {
         EXPECT_NEAR(radius_from(quantity, value, -pi / 3, 0, true).value(), 1000, 1e-4);
         EXPECT_FALSE(radius_from(quantity, 0, pi / 3, 0, true));
         EXPECT_FALSE(radius_from(quantity, value, 0, 0, true));
+        EXPECT_FALSE(radius_from(quantity, value, -pi, 0, true));
     }
     EXPECT_NEAR(radius_from(length, 847.19755, pi / 3, 400, true).value(), 1000, 1e-4);
     EXPECT_EQ(arc_degree_text(114.5916, false), "  5D00'00\"");

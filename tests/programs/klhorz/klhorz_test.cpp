@@ -178,6 +178,14 @@ TEST_F(Klhorz, ACurveThatCannotBeBuiltIsAskedAgain) {
     EXPECT_EQ(stored()[1].radius, 0);
 }
 
+TEST_F(Klhorz, NoCurveTurnsACourseRightRound) {
+    survey("type A\n" + fields({"", "0", "0", "SE", "0D00'01\"", "1000", "NW", "0D00'01\"", "500", ""}) + "type EE");
+    const Outcome outcome = survey(open_first_curve + to_radius + fields({"500"}) + "screen asked\ntype N\ntype EE");
+    EXPECT_THAT(screen_row(outcome.screens.at("asked"), 24), HasSubstr("NO CURVE"));
+    EXPECT_EQ(outcome.next, "KLMENU");
+    EXPECT_EQ(stored()[1].radius, 0);
+}
+
 TEST_F(Klhorz, ADegreeOfCurveMovesTheRadiusOnlyWhenItIsTyped) {
     set_units(workspace.state, false);
     enter_dogleg();
