@@ -79,7 +79,7 @@ void delete_label(Frame& frame, ControlLabels& labels, int& label) {
     show_commands(frame, 7, "INDICATE LABEL TO ^DELETE");
     choose_label(frame, labels, label, {'D'});
     clear_command_line(frame);
-    if (ask_yes_no(frame, command_row, 7, "DELETE LABEL? (Y/N) ", false)) labels[label].clear();
+    if (ask_yes_no(frame, command_row, 7, "DELETE LABEL? (Y/N)     ", false)) labels[label].clear();
 }
 
 int page_after(int page, Key key) {

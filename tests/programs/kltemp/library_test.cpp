@@ -65,7 +65,7 @@ TEST_F(TemplateLibrary, TheLabelEditorKeepsOffTheLabelsOfTheSystem) {
     ControlLabels expected = read_labels(project.disk, KLLABELS);
     project.edit(typing("T") + "key UP LEFT" + typing(",DITCH,") + "key RIGHT PGDN" + typing(",CURB,") +
                  "key END RIGHT" + typing(",LAST,") + "expect PAGE 4 OF 4\nkey UP" + typing(",GONE,DD,") +
-                 "expect GONE" + typing("DDYE"));
+                 "expect GONE" + typing("DD") + "expect DELETE LABEL? (Y/N)     [N]\n" + typing("YE"));
     expected[4] = "DITCH";
     expected[44] = "CURB";
     expected[99] = "LAST";
