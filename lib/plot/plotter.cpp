@@ -118,13 +118,13 @@ private:
         try {
             plotter_.abort();
             link_.close();
+            return;
         } catch (const Error&) {
-            link_.drop();
         } catch (const LineBroken&) {
-            link_.drop();
         } catch (const PlotTerminated&) {
-            link_.drop();
         }
+        // However it failed, the line is given up.
+        link_.drop();
     }
 
     Frame& frame_;
@@ -137,8 +137,10 @@ private:
 }  // namespace
 
 BedPoint sideways(BedPoint from, BedPoint to) {
-    if (to.x == from.x) return {-1, 0};
-    const double angle = std::atan((to.y - from.y) / (to.x - from.x));
+    // A plotter stream is read to the step, so a vertical segment takes the right angle as the plotters have always
+    // been sent it, to four decimals, and not as pi / 2.
+    constexpr double right_angle = 1.5708;
+    const double angle = to.x == from.x ? right_angle : std::atan((to.y - from.y) / (to.x - from.x));
     return {-std::sin(angle), std::cos(angle)};
 }
 

@@ -62,11 +62,12 @@ std::vector<Label> elevation_labels(const SheetGeometry& sheet, const Placement&
 
 StationLabel station_label(double station, bool feet) {
     // Counted in the last decimal shown, a station that rounds up carries into the upper part.
-    const double steps_per_unit = feet ? 100 : 1000;
-    const double full_station = steps_per_unit * steps_per_unit;
+    const double steps_per_unit = std::pow(10, decimals_shown(feet));
+    const double station_length = feet ? 100 : 1000;
+    const double steps_per_station = station_length * steps_per_unit;
     const double steps = std::round(std::abs(station) * steps_per_unit);
-    const double full = std::floor(steps / full_station);
-    const double rest_after_a_one = (full_station + std::fmod(steps, full_station)) / steps_per_unit;
+    const double full = std::floor(steps / steps_per_station);
+    const double rest_after_a_one = (steps_per_station + std::fmod(steps, steps_per_station)) / steps_per_unit;
     StationLabel label{plain_number(full), plain_number(rest_after_a_one).substr(2)};
     if (station < 0 && steps > 0) label.upper.front() = '-';
     return label;

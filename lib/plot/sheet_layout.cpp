@@ -51,7 +51,9 @@ SheetGeometry::SheetGeometry(const PLOTPARM& settings, const COMVAR& state, Pape
     : feet(state.in_feet()), portrait(settings.portrait) {
     const bool metric = state.UNITS == " M";
     const int typed_units = metric ? 2 : 1;
-    const double paper_units = metric && paper == PaperUnit::inch ? 2 / 2.54 : typed_units;
+    // Plotters in inches take a metric sheet unit of 2 cm as the single 0.787401557, a hair under 2 / 2.54.
+    constexpr double inches_to_two_centimetres = 0.787401557;
+    const double paper_units = metric && paper == PaperUnit::inch ? inches_to_two_centimetres : typed_units;
     long_factor = settings.long_grid_factor * paper_units;
     trans_factor = settings.trans_grid_factor * paper_units;
     horizontal_scale = settings.horizontal_scale * typed_units;

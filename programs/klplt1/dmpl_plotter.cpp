@@ -1,6 +1,7 @@
 #include "programs/klplt1/dmpl_plotter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/plain_number.h"
 
@@ -8,14 +9,15 @@ namespace vorentis::klplt1 {
 namespace {
 
 constexpr int unit = 1000;
-constexpr int half_letter = 72;
+/// How far each character moves the pen on.
+constexpr int letter_pitch = 72;
 
 std::string pair_text(BedPoint point) {
     return plain_number(whole_steps(point.x)) + "," + plain_number(whole_steps(point.y));
 }
 
 /// Centres an offset under its grid line; the blank before its digits counts double.
-double start_of(const Label& offset) { return offset.place * unit - (offset.length() + 1) * half_letter; }
+double start_of(const Label& offset) { return offset.place * unit - (offset.length() + 1) * letter_pitch; }
 
 /// The pen position is in the third and fourth of a report's twelve items.
 std::optional<BedPoint> position_in(const std::string& report) {
@@ -67,7 +69,7 @@ void DMPLOUT::label_section(const SectionFigure& figure) {
     const double right = sheet_->right_edge() * unit;
     write_station(right, base, figure.station);
     for (const Label& label : figure.elevations) {
-        write_text(right - (label.length() - 3) * half_letter - 1150, label.place * unit + 25, label.text);
+        write_text(right - (label.length() - 3) * letter_pitch - 1150, label.place * unit + 25, label.text);
     }
     const double left = sheet_->left_edge() * unit;
     write_station(left, base, figure.station);
@@ -190,23 +192,30 @@ void DMPLOUT::write_station(double edge, double base, const StationLabel& statio
     if (sheet_->feet) send("U CC " + place(edge, base) + " 500 ");
     if (station.minus_zero()) {
         send("U A " + place(edge - 144, base + 100) + (sheet_->portrait ? " " : "") + lettering(station.upper));
+    } else if (sheet_->portrait) {
+        write_text(edge - (std::ssize(station.upper) + 1) * letter_pitch, base + 100, station.upper);
     } else {
-        write_text(edge - (std::ssize(station.upper) + 1) * half_letter, base + 100, station.upper);
+        // The move and the label go as two commands, which the buffer may send apart.
+        send("U A " + place(edge - (std::ssize(station.upper) + 1) * letter_pitch, base + 100) + " ");
+        send(lettering(station.upper));
     }
-    write_text(edge - std::ssize(station.lower) * half_letter, base - 290, station.lower);
+    write_text(edge - std::ssize(station.lower) * letter_pitch, base - 290, station.lower);
     // A plus sign need not be turned.
     send("A " + place(sheet_->portrait ? edge + 76 : edge - 76, base - 66) + " S14++_ ");
 }
 
-/// Runs round the segment just drawn, and back to its end.
+/// Runs round the segment just drawn, and back to its end. Every step is rounded down, as the plotter is used to.
 void DMPLOUT::thicken(BedPoint from, BedPoint to) {
     const BedPoint direction = sideways(from, to);
     const BedPoint side{6 * direction.x, 6 * direction.y};
-    send("R " + pair_text(side) + " ");
-    send("A " + pair_text({from.x + side.x, from.y + side.y}) + " ");
-    send("R " + pair_text({-2 * side.x, -2 * side.y}) + " ");
-    send("A " + pair_text({to.x - side.x, to.y - side.y}) + " ");
-    send("R " + pair_text(side) + " A ");
+    const auto steps = [](double x, double y) {
+        return plain_number(std::floor(x)) + "," + plain_number(std::floor(y));
+    };
+    send("R " + steps(side.x, side.y) + " ");
+    send("A " + steps(from.x + side.x, from.y + side.y) + " ");
+    send("R " + steps(-2 * side.x, -2 * side.y) + " ");
+    send("A " + steps(to.x - side.x, to.y - side.y) + " ");
+    send("R " + steps(side.x, side.y) + " A ");
 }
 
 }  // namespace vorentis::klplt1

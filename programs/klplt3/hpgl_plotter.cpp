@@ -11,7 +11,8 @@ namespace {
 
 constexpr int unit = 1000;
 constexpr int plotter_units_per_inch = 1016;
-constexpr int half_letter = 90;
+/// How far each character moves the pen on, in user units.
+constexpr int letter_pitch = 90;
 constexpr double letter_width = 0.3;
 constexpr double letter_height = 0.38;
 
@@ -134,10 +135,10 @@ void HPGLOUT::set_window(int margin) {
     const SheetGeometry& sheet = *sheet_;
     const BedPoint square{sheet.long_factor * plotter_units_per_inch, sheet.trans_factor * plotter_units_per_inch};
     const BedPoint low = column_origin_;
-    const BedPoint high{whole_steps(low.x + sheet.column_length() * square.x),
-                        whole_steps(low.y + sheet.column_breadth() * square.y)};
+    const BedPoint high{std::floor(sheet.column_length() * sheet.long_factor * plotter_units_per_inch + low.x),
+                        std::floor(sheet.column_breadth() * sheet.trans_factor * plotter_units_per_inch + low.y)};
     const BedPoint inset =
-        sheet.portrait ? BedPoint{0, margin * whole_steps(square.y)} : BedPoint{margin * whole_steps(square.x)};
+        sheet.portrait ? BedPoint{0, margin * std::floor(square.y)} : BedPoint{margin * std::floor(square.x)};
     send("SC;IP" + pair_text(low) + "," + pair_text(high) + ";");
     send("IW" + pair_text({low.x + inset.x, low.y + inset.y}) + "," + pair_text({high.x - inset.x, high.y - inset.y}) +
          ";");
@@ -183,7 +184,7 @@ void HPGLOUT::write_offsets(const std::string& up, const std::string& lower_up) 
             send("PA" + pair("-45", up) + ";" + lettering("C") + "PA" + pair("0", lower_up) + ";" + lettering("L"));
             continue;
         }
-        send("PU;PA" + pair(plain_number(label.place * unit - label.length() * half_letter - 45), up) + ";");
+        send("PU;PA" + pair(plain_number(label.place * unit - label.length() * letter_pitch - 45), up) + ";");
         send(lettering(label.text));
     }
 }
@@ -192,14 +193,14 @@ void HPGLOUT::write_station(double edge, double base, const StationLabel& statio
     const bool portrait = sheet_->portrait;
     if (sheet_->feet) send("PU;PA" + place(edge, base) + ";CI500;");
 
-    const double upper = edge - (station.minus_zero() ? 2 : std::ssize(station.upper) + 1) * half_letter;
+    const double upper = edge - (station.minus_zero() ? 2 : std::ssize(station.upper) + 1) * letter_pitch;
     write_text(upper + (portrait ? 40 : 30), base + (portrait ? 100 : 175), station.upper);
 
     // The longer rest of a metric station is lettered narrower.
-    const int half_width = sheet_->feet ? half_letter : 60;
+    const int rest_pitch = sheet_->feet ? letter_pitch : 60;
     if (!sheet_->feet) set_letter_width(0.2);
-    const double lower = edge - std::ssize(station.lower) * half_width;
-    write_text(lower + (portrait ? 40 : half_width / 3), base - 290, station.lower);
+    const double lower = edge - std::ssize(station.lower) * rest_pitch;
+    write_text(lower + (portrait ? 40 : rest_pitch / 3), base - 290, station.lower);
     set_letter_width(letter_width);
 
     send("PA" + (portrait ? place(edge - 50, base - 96) : place(edge - 66, base - 66)) + ";" + lettering("+"));

@@ -82,9 +82,10 @@ void MoveStream::select_pen(int pen) {
 
 void MoveStream::text(BedPoint at, double height, bool turned, const std::string& text) {
     move_to(at);
-    const long size = steps_in(height * 16 / 15);
+    const long size = std::lround(std::floor(std::abs(steps_per_inch * height * 16) / 15 + 0.5));
+    // The size stays in one block with its text, unless the text would not fit.
     command({extended, 8, symbol_size});
-    vector(turned ? Steps{0, -size} : Steps{size, 0});
+    block_ += move_code(turned ? Steps{0, -size} : Steps{size, 0});
 
     // The plotter moves on by 15/16 of the size for each character, rounded down.
     const long length = std::ssize(text);

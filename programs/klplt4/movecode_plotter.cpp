@@ -7,7 +7,8 @@ namespace vorentis::klplt4 {
 namespace {
 
 constexpr double letter_size = 0.15;
-constexpr double half_letter = letter_size / 2;
+/// How far each character moves the pen on: half its height.
+constexpr double letter_pitch = letter_size / 2;
 
 const std::vector<double>& pattern_of(char line_type) {
     static const std::array<std::vector<double>, 10> patterns{{
@@ -123,7 +124,7 @@ void MOVEOUT::write_offsets(double up) {
             write_text({-0.033, up}, "C");
             write_text({0, up - 0.04}, "L");
         } else {
-            write_text({label.place - label.length() * half_letter - 0.06, up}, label.text);
+            write_text({label.place - label.length() * letter_pitch - 0.06, up}, label.text);
         }
     }
 }
@@ -132,11 +133,11 @@ void MOVEOUT::write_station(double edge, int base, int inward, const StationLabe
     const BedPoint centre = on_bed({edge, static_cast<double>(base)});
     const double factor = across_factor();
     if (sheet_->feet) stream_->circle(centre, inward * 0.49 * factor);
-    const double upper = station.minus_zero() ? 0.3 : (std::ssize(station.upper) + 1) * half_letter - 0.03;
+    const double upper = station.minus_zero() ? 0.3 : (std::ssize(station.upper) + 1) * letter_pitch - 0.03;
     write_text({edge - upper, base + 0.1}, station.upper);
-    write_text({edge - std::ssize(station.lower) * half_letter + 0.03, base - 0.29}, station.lower);
-    // A plus sign need not be turned.
-    stream_->text({centre.x - 0.05 * factor, centre.y - half_letter * factor}, letter_size * factor, false, "+");
+    write_text({edge - std::ssize(station.lower) * letter_pitch + 0.03, base - 0.29}, station.lower);
+    // A plus sign need not be turned. It is centred on the base line, half its height down.
+    stream_->text({centre.x - 0.05 * factor, centre.y - letter_size / 2 * factor}, letter_size * factor, false, "+");
 }
 
 }  // namespace vorentis::klplt4

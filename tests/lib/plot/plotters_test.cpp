@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <regex>
 
 #include "lib/frame/state_file.h"
 #include "programs/klplt1/klplt1.h"
@@ -158,6 +159,49 @@ TEST_F(TwoSheets, InDmpl) {
     space.state.PLOTPORT = 2;
     EXPECT_EQ(plot(space, KLPLT1, "type BBB"), "");
     EXPECT_THAT(space.device_output("COM2"), StartsWith(";:I0D 0 EF EC1 P1 EC1 P1 L0 "));
+}
+
+/// The number-to-text form of a whole number.
+std::string text_of(double number) { return (number < 0 ? "" : " ") + std::to_string(static_cast<long>(number)); }
+
+TEST(DmplStream, MayEndALineBetweenTheMoveToAStationAndItsLabel) {
+    Workspace space;
+    const std::vector<double> stations{1001.37, 2002.74, 3004.11, 4005.48, 5006.85, 6008.22};
+    put_plot_settings(space, put_sections(space, {"GRADE"}, stations, fill_section));
+    space.state.PLOTTERID = 10051;
+    EXPECT_TRUE(std::regex_search(plot(space, KLPLT1, "type BBB"), std::regex(R"(U A  31212, \d+ \r\nS14\+ \d+_ )")));
+}
+
+TEST(DmplStream, BandsAVerticalSegmentWithThePlottersOwnRightAngle) {
+    Workspace space;
+    put_plot_settings(space, put_sections(space, {"GRADE"}, {100}, [](double) {
+                          return std::vector<Polyline>{{{-60, 798}, {60, 804}}, {{-10, 800}, {-10, 805}}};
+                      }));
+    space.state.PLOTTERID = 10051;
+    const std::string stream = std::regex_replace(plot(space, KLPLT1), std::regex("\r\n"), "");
+
+    // The grade is drawn back down its face, 10 left of the centre line, and then banded.
+    std::smatch face;
+    ASSERT_TRUE(std::regex_search(stream, face, std::regex(R"(U A  14000, (\d+) D  A  14000, (\d+) D  (R [^U]*))")));
+    const double top = std::stod(face[1]);
+    const double foot = std::stod(face[2]);
+    const double s = std::sin(1.5708) * 6;
+    const double c = std::cos(1.5708) * 6;
+    const auto pair = [](double x, double y) { return text_of(std::floor(x)) + "," + text_of(std::floor(y)) + " "; };
+    EXPECT_EQ(face[3].str(), "R " + pair(-s, c) + "A " + pair(14000 - s, top + c) + "R " + pair(2 * s, -2 * c) + "A " +
+                                 pair(14000 + s, foot - c) + "R " + pair(-s, c) + "A ");
+}
+
+TEST(HpglStream, ScalesAMetricColumnAsThePlotterDoesAndGivesAShortDashAllItsDigits) {
+    Workspace space;
+    set_units(space.state, false);
+    put_plot_settings(space, put_sections(space, {}, {100}, fill_section),
+                      [](PLOTPARM& settings) { settings.surfaces[0].line_type = '1'; });
+    const std::string stream = plot(space, KLPLT3);
+    // 40 by 27 squares of 0.787401557 inch, rounded down.
+    EXPECT_THAT(stream, HasSubstr("SC;IP 0, 0, 31999, 21599;IW 0, 0, 31999, 21599;"));
+    // 4 over a diagonal of sqrt(40^2 + 27^2) is 0.0828848674.
+    EXPECT_THAT(stream, HasSubstr("LT2, .08288487;"));
 }
 
 TEST_F(TwoSheets, InHpglThatAnOutsideProgramRenders) {

@@ -35,6 +35,24 @@ TEST_F(Blocks, SeventyCharactersWaitAndSeventyOneGo) {
     EXPECT_THAT(blocks, ElementsAre(testing::SizeIs(71 + 4)));
 }
 
+TEST_F(Blocks, KeepATextWithItsSizeUntilTheTwoWouldNotFit) {
+    // Whatever the block holds before it, the size command ".(&", with its vector, and the string "%%" + text of five
+    // are sent together, unless the block would then reach 80 characters.
+    for (int before = 0; before < 40; ++before) {
+        blocks.clear();
+        for (int step = 1; step <= before; ++step) stream.move_to({step / 2032.0, 0});
+        stream.text({0, 1}, 0.15, false, "12345");
+        stream.flush();
+        for (const std::string& block : blocks) {
+            const auto size = block.find(".(&");
+            const std::size_t commands = block.size() - 4;
+            if (size != std::string::npos && block.find("%%12345", size) == std::string::npos) {
+                EXPECT_GE(commands + 7, 80) << before;
+            }
+        }
+    }
+}
+
 TEST(MoveStream, APlotWithNothingLeftToSendEndsWithTheEndBlock) {
     std::vector<std::string> blocks;
     MoveStream([&](const std::string& block) { blocks.push_back(block); }).end_of_plot();
