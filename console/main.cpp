@@ -29,7 +29,9 @@ std::unique_ptr<FrontEnd> open_window(SharedBlock& block) {
 
 std::string read_script(const std::string& path) {
     try {
-        return Descriptor::open(path, O_RDONLY).read_all();
+        // A pipe will do, but no script is longer than this: /dev/zero is not one.
+        constexpr long longest_script = 16L << 20;
+        return Descriptor::open(path, O_RDONLY).read_all(longest_script);
     } catch (const Error&) {
         throw Failure("cannot read the script " + path);
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace vorentis {
@@ -38,20 +39,32 @@ Descriptor Descriptor::open(const std::string& host_path, int flags) {
     return file;
 }
 
+Descriptor Descriptor::open_plain_file(const std::string& host_path, int flags) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    Descriptor file = open(host_path, flags | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.number(), &status) != 0) throw host_error();
+    require(S_ISREG(status.st_mode), Fault::path_access);
+    require(status.st_size <= largest_file, Fault::out_of_memory);
+    if (fcntl(file.number(), F_SETFL, fcntl(file.number(), F_GETFL) & ~O_NONBLOCK) != 0) throw host_error();
+    return file;
+}
+
 long Descriptor::size() const {
     struct stat status {};
     if (fstat(number_, &status) != 0) throw host_error();
     return status.st_size;
 }
 
-std::string Descriptor::read_all() const {
-    std::string bytes(size() + 256, '\0');
+std::string Descriptor::read_all(long most) const {
+    std::string bytes(std::min(size(), most) + 256, '\0');
     std::size_t filled = 0;
     while (true) {
         const ssize_t count = read(number_, &bytes[filled], bytes.size() - filled);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) throw host_error();
         if (count > 0) filled += count;
+        require(filled <= static_cast<std::size_t>(most), Fault::out_of_memory);
         if (filled == bytes.size()) bytes.resize(2 * filled);
     }
     bytes.resize(filled);

@@ -21,12 +21,17 @@ public:
 
     /// Opens a host path with the flags of open(2), or raises the numbered error that fits.
     static Descriptor open(const std::string& host_path, int flags);
+    /// The same for a file that the system reads: a plain file of at most `largest_file` bytes. A pipe or a device in
+    /// its place, which would hang the program or fill its memory, is error 75; a larger file error 7.
+    static Descriptor open_plain_file(const std::string& host_path, int flags);
+    static constexpr long largest_file = 256L << 20;
 
     int number() const { return number_; }
     explicit operator bool() const { return number_ >= 0; }
 
     long size() const;
-    std::string read_all() const;
+    /// Error 7 when there are more than `most` bytes: what never ends is not read for ever.
+    std::string read_all(long most = largest_file) const;
     void write_all(std::string_view bytes) const;
 
 private:

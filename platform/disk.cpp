@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <set>
+#include <cstring>
+#include <filesystem>
 
-#include "platform/text_reader.h"
+#include "platform/values.h"
 
 namespace vorentis {
 namespace {
@@ -42,6 +45,69 @@ void make_names_durable(const std::string& folder) {
     if (fsync(names.number()) != 0 && errno != EINVAL) throw host_error();
 }
 
+/// A journal that waits for its folders to come back is renamed ".journal-1", ".journal-2", ...
+constexpr const char* waiting_journal = ".journal-";
+/// One that is not a journal of this system is kept here, for whoever wants to look at it.
+constexpr const char* damaged_journal = ".journal.damaged";
+constexpr long longest_journal = 1L << 20;
+/// A letter, a blank, 16 digits of the fingerprint and a blank come before the path.
+constexpr std::size_t path_column = 19;
+
+bool host_entry_exists(const std::string& host_path) {
+    struct stat status {};
+    return lstat(host_path.c_str(), &status) == 0;
+}
+
+/// Tells the contents that a journal line was written for from any other (FNV-1a, 64 bits).
+std::string fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
+    std::string digits(16, '0');
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, hash >>= 4)
+        *digit = "0123456789abcdef"[hash & 15];
+    return digits;
+}
+
+/// The fingerprint of a plain file, or nothing when there is none. A prepared file is never taken through a link.
+std::optional<std::string> fingerprint_of(const std::string& host_path, bool through_link) {
+    struct stat status {};
+    const int found = through_link ? stat(host_path.c_str(), &status) : lstat(host_path.c_str(), &status);
+    if (found != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return fingerprint(Descriptor::open_plain_file(host_path, O_RDONLY).read_all());
+}
+
+/// The names that the system gives files on the drives: up to eight characters, a dot and up to three more.
+bool is_dos_name(std::string_view name) {
+    const std::size_t dot = std::min(name.find('.'), name.size());
+    const std::string_view extension = name.substr(std::min(dot + 1, name.size()));
+    return dot >= 1 && dot <= 8 && extension.size() <= 3 && extension.find('.') == std::string_view::npos &&
+           std::ranges::none_of(name, [](unsigned char character) { return character <= ' ' || character == '/'; });
+}
+
+/// A prepared file or a draft of this system: ".NAME.new" or ".NAME.tmp".
+bool is_work_file(const std::string& name) {
+    const bool has_ending = name.ends_with(".new") || name.ends_with(".tmp");
+    return name.size() > 5 && name.front() == '.' && has_ending && is_dos_name(name.substr(1, name.size() - 5));
+}
+
+/// The waiting journals, oldest first.
+std::vector<std::string> waiting_journals(const std::string& root) {
+    std::vector<std::pair<long, std::string>> found;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(root, unreadable)) {
+        const std::string name = entry.path().filename();
+        const std::string number = name.substr(std::min(name.size(), std::strlen(waiting_journal)));
+        if (name.starts_with(waiting_journal) && !number.empty() && number.size() < 9 &&
+            number.find_first_not_of("0123456789") == std::string::npos) {
+            found.emplace_back(std::stol(number), entry.path());
+        }
+    }
+    std::ranges::sort(found);
+    std::vector<std::string> paths;
+    for (const auto& [number, path] : found) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace
 
 void Disk::announce_change() const {
@@ -50,26 +116,40 @@ void Disk::announce_change() const {
 
 std::string Disk::locate(std::string_view path) {
     finish_committed_change();
-    return drives_.host_path(path);
+    std::string host_path = drives_.host_path(path);
+    sweep(folder_of(host_path));
+    return host_path;
 }
 
 bool Disk::exists(std::string_view path) {
     finish_committed_change();
+    sweep_folder_of(path);
     return drives_.is_file(path);
 }
 
-std::string Disk::read(std::string_view path) { return Descriptor::open(locate(path), O_RDONLY).read_all(); }
+void Disk::sweep_folder_of(std::string_view path) {
+    std::string host_path;
+    try {
+        host_path = drives_.host_path(path);
+    } catch (const Error&) {
+        return;
+    }
+    sweep(folder_of(host_path));
+}
+
+std::string Disk::read(std::string_view path) { return Descriptor::open_plain_file(locate(path), O_RDONLY).read_all(); }
 
 std::optional<std::string> Disk::read_if_present(std::string_view path) {
     return exists(path) ? std::optional(read(path)) : std::nullopt;
 }
 
 RecordFile Disk::read_records(std::string_view path, int record_length) {
-    return {*this, Descriptor::open(locate(path), O_RDONLY), record_length, RecordFile::Writes::at_once};
+    return {*this, Descriptor::open_plain_file(locate(path), O_RDONLY), record_length, RecordFile::Writes::at_once};
 }
 
 RecordFile Disk::update_records(std::string_view path, int record_length) {
-    return {*this, Descriptor::open(locate(path), O_RDWR | O_CREAT), record_length, RecordFile::Writes::at_once};
+    return {*this, Descriptor::open_plain_file(locate(path), O_RDWR | O_CREAT), record_length,
+            RecordFile::Writes::at_once};
 }
 
 void Disk::write(std::string_view path, std::string_view contents) { replace(locate(path), contents); }
@@ -111,29 +191,147 @@ void Disk::make_directory(std::string_view path) {
 
 std::string Disk::journal_path() const { return drives_.root() + "/.journal"; }
 
-/// Each line of the journal is a change's letter and a path from the root. Carrying a line out twice does no harm.
+/// The journals left by commits that were cut off are completed, oldest first, before the disk is used. Only then
+/// are the work files that a crash left behind cleared away: a journal may still need them.
 void Disk::finish_committed_change() {
     if (journal_checked_) return;
-    if (host_exists(journal_path())) {
-        make_names_durable(drives_.root());
-        std::set<std::string> folders;
-        TextReader journal(Descriptor::open(journal_path(), O_RDONLY).read_all());
-        while (journal.has_value()) {
-            const std::string line = journal.line();
-            require(line.size() > 3, Fault::path_access);
-            const std::string host_path = drives_.root() + line.substr(1);
-            // With the drive unplugged, a change that is still to be made would look like one already made.
-            require(host_exists(folder_of(host_path)), Fault::disk_not_ready);
-            carry_out(static_cast<Change>(line[0]), host_path);
-            folders.insert(folder_of(host_path));
-        }
-        for (const std::string& folder : folders) make_names_durable(folder);
-        announce_change();
-        if (unlink(journal_path().c_str()) != 0) throw host_error();
-        // A journal that came back would commit the next transaction's unfinished files.
-        make_names_durable(drives_.root());
-    }
+    still_needed_.clear();
+    for (const std::string& journal : waiting_journals(drives_.root())) settle(journal, false);
+    if (host_entry_exists(journal_path())) settle(journal_path(), true);
     journal_checked_ = true;
+    sweep(drives_.root());
+}
+
+/// Completes a journal if it can be completed here and now. Otherwise the commit stays as it was cut off: a damaged
+/// journal goes aside for good, and one for folders that are not there waits for them. Only the journal just left
+/// by a crash is reported; a waiting one was reported when it began to wait.
+void Disk::settle(const std::string& journal, bool reported) {
+    try {
+        std::vector<Entry> pending;
+        for (const Entry& entry : read_journal(journal)) {
+            if (is_pending(entry)) pending.push_back(entry);
+        }
+        carry_out(pending, journal);
+    } catch (const Error& error) {
+        if (error.fault() == Fault::media_error) {
+            if (std::rename(journal.c_str(), (drives_.root() + '/' + damaged_journal).c_str()) != 0) throw host_error();
+        } else if (error.fault() == Fault::disk_not_ready || error.fault() == Fault::path_not_found) {
+            remember_needed_files(journal);
+            if (journal == journal_path()) begin_to_wait(journal);
+        } else {
+            throw;
+        }
+        if (!reported) return;
+        journal_checked_ = true;
+        throw Error(error.fault() == Fault::media_error ? Fault::media_error : Fault::disk_not_ready, error.line());
+    }
+}
+
+void Disk::begin_to_wait(const std::string& journal) {
+    for (int number = 1;; ++number) {
+        const std::string waiting = drives_.root() + '/' + waiting_journal + std::to_string(number);
+        if (host_entry_exists(waiting)) continue;
+        if (std::rename(journal.c_str(), waiting.c_str()) != 0) throw host_error();
+        return make_names_durable(drives_.root());
+    }
+}
+
+/// The prepared files of a journal that waits, in the folders that are there, are not work files to clear away.
+void Disk::remember_needed_files(const std::string& journal) {
+    try {
+        for (const Entry& entry : read_journal(journal, false)) {
+            if (!entry.host_path.empty()) still_needed_.insert(prepared_path(entry.host_path));
+        }
+    } catch (const Error&) {
+    }
+}
+
+/// Each line of the journal is a change's letter, a fingerprint and the complete DOS path of a file. Error 72 for
+/// anything else, so that no line can reach beyond the drives or name a file that is not the system's; error 71 when
+/// a folder is missing, unless `resolving` is false, which leaves the host paths of such files empty.
+std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool resolving) const {
+    struct stat status {};
+    require(lstat(journal.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= longest_journal,
+            Fault::media_error);
+    const std::string text = Descriptor::open_plain_file(journal, O_RDONLY).read_all();
+    require(text.size() <= longest_journal && (text.empty() || text.back() == '\n'), Fault::media_error);
+
+    std::vector<Entry> entries;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        const bool well_formed = line.size() > path_column && (line[0] == 'W' || line[0] == 'D') && line[1] == ' ' &&
+                                 line.find_first_not_of("0123456789abcdef", 2) == path_column - 1 &&
+                                 line[path_column - 1] == ' ';
+        require(well_formed, Fault::media_error);
+        entries.push_back({static_cast<Change>(line[0]), line.substr(2, 16), line.substr(path_column)});
+    }
+    for (Entry& entry : entries) {
+        // Only the complete form that a commit writes: no "..", no host path, no drive's root, no impossible name.
+        bool complete = false;
+        try {
+            complete = entry.host_path.size() > 3 && drives_.full_path(entry.host_path) == entry.host_path;
+        } catch (const Error&) {
+        }
+        require(complete, Fault::media_error);
+    }
+    for (Entry& entry : entries) {
+        try {
+            entry.host_path = drives_.host_path(entry.host_path);
+        } catch (const Error&) {
+            if (resolving) throw Error(Fault::disk_not_ready);
+            entry.host_path.clear();
+        }
+    }
+    return entries;
+}
+
+/// True while the change is still to be made, false once it has been. Error 71 when the folder holds neither the
+/// contents that the line was written for nor those it leaves: it is some other folder under the same name.
+bool Disk::is_pending(const Entry& entry) const {
+    if (entry.change == Change::replace) {
+        if (fingerprint_of(prepared_path(entry.host_path), false) == entry.fingerprint) return true;
+        require(fingerprint_of(entry.host_path, true) == entry.fingerprint, Fault::disk_not_ready);
+        return false;
+    }
+    if (!host_entry_exists(entry.host_path)) return false;
+    require(fingerprint_of(entry.host_path, true) == entry.fingerprint, Fault::disk_not_ready);
+    return true;
+}
+
+/// Carries out the changes of a journal, makes them last and then lets the journal go.
+void Disk::carry_out(const std::vector<Entry>& entries, const std::string& journal) {
+    std::set<std::string> folders;
+    for (const Entry& entry : entries) {
+        carry_out(entry.change, entry.host_path);
+        folders.insert(folder_of(entry.host_path));
+    }
+    for (const std::string& folder : folders) make_names_durable(folder);
+    announce_change();
+    if (unlink(journal.c_str()) != 0) throw host_error();
+    // A journal that came back would commit the next transaction's unfinished files.
+    make_names_durable(drives_.root());
+}
+
+std::string Disk::journal_line(const Entry& entry) const {
+    std::string path = entry.host_path.substr(drives_.root().size() + 1);
+    std::ranges::replace(path, '/', '\\');
+    return static_cast<char>(entry.change) + (' ' + entry.fingerprint) + ' ' + upper_case(path.insert(1, ":")) + '\n';
+}
+
+/// Clears a folder of the work files that a crash left, before this program first uses it.
+void Disk::sweep(const std::string& folder) {
+    if (!swept_folders_.insert(folder).second) return;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        const std::string name = entry.path().filename();
+        const bool is_journal_draft = folder == drives_.root() && name == "..journal.tmp";
+        if (!is_journal_draft && (folder == drives_.root() || !is_work_file(name))) continue;
+        if (still_needed_.contains(entry.path()) || !entry.is_regular_file(unreadable) || entry.is_symlink()) continue;
+        announce_change();
+        unlink(entry.path().c_str());
+    }
 }
 
 void Disk::carry_out(Change change, const std::string& host_path) {
@@ -217,32 +415,47 @@ void Transaction::commit() {
     for (auto& [host_path, records] : records_) {
         if (changes_.at(host_path) == Disk::Change::replace) records.flush();
     }
-    std::string journal;
-    std::set<std::string> folders;
-    for (const auto& [host_path, change] : changes_) {
-        if (change == Disk::Change::replace) {
-            make_durable(Descriptor::open(prepared_path(host_path), O_RDWR));
-            folders.insert(folder_of(host_path));
-        } else {
-            unlink(prepared_path(host_path).c_str());
-        }
-        journal += static_cast<char>(change) + host_path.substr(disk_.drives_.root().size()) + '\n';
-    }
-
-    if (changes_.size() > 1) {
-        disk_.finish_committed_change();
-        for (const std::string& folder : folders) make_names_durable(folder);
-        disk_.replace(disk_.journal_path(), journal);
-        changes_.clear();
-        disk_.forget_journal();
-        disk_.finish_committed_change();
-    } else if (!changes_.empty()) {
+    if (changes_.size() == 1) {
         // One rename is whole by itself.
-        disk_.carry_out(changes_.begin()->second, changes_.begin()->first);
+        const auto [host_path, change] = *changes_.begin();
+        if (change == Disk::Change::replace) make_durable(Descriptor::open(prepared_path(host_path), O_RDWR));
+        if (change == Disk::Change::remove) unlink(prepared_path(host_path).c_str());
+        disk_.carry_out(change, host_path);
         changes_.clear();
+    } else if (!changes_.empty()) {
+        commit_together();
     }
     for (auto& [host_path, records] : records_) records.close();
     records_.clear();
+}
+
+void Transaction::commit_together() {
+    std::vector<Disk::Entry> entries;
+    std::set<std::string> folders;
+    for (const auto& [host_path, change] : changes_) {
+        if (change == Disk::Change::replace) {
+            const Descriptor file = Descriptor::open(prepared_path(host_path), O_RDWR);
+            make_durable(file);
+            entries.push_back({change, fingerprint(file.read_all()), host_path});
+            folders.insert(folder_of(host_path));
+        } else {
+            unlink(prepared_path(host_path).c_str());
+            // A file that is not there needs no line: there is nothing to delete.
+            if (const auto print = fingerprint_of(host_path, true)) entries.push_back({change, *print, host_path});
+        }
+    }
+    if (entries.empty()) return changes_.clear();
+
+    std::string journal;
+    for (const Disk::Entry& entry : entries) journal += disk_.journal_line(entry);
+    disk_.finish_committed_change();
+    for (const std::string& folder : folders) make_names_durable(folder);
+    disk_.replace(disk_.journal_path(), journal);
+    changes_.clear();
+    // Should a change fail, the next use of the disk completes the journal.
+    disk_.forget_journal();
+    disk_.carry_out(entries, disk_.journal_path());
+    disk_.journal_checked_ = true;
 }
 
 }  // namespace vorentis

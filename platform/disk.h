@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/descriptor.h"
 #include "platform/drives.h"
@@ -38,6 +40,10 @@ public:
     /// Error 75 when it exists already.
     void make_directory(std::string_view path);
 
+    /// Completes a commit that a program left unfinished; every other call does so first. A journal that cannot be
+    /// read as one is set aside, with error 72. One whose folders are missing, or hold other files than it was written
+    /// for, is error 71 once; it then waits, and is completed by the first start that finds its folders back.
+    void finish_committed_change();
     /// Another program has used the disk, and may have left a commit to complete.
     void forget_journal() { journal_checked_ = false; }
 
@@ -46,16 +52,35 @@ private:
     friend class Transaction;
 
     enum class Change : char { replace = 'W', remove = 'D' };
+    /// One line of a journal: what becomes of a file, and the fingerprint of the contents that it is to have, or of
+    /// those that it is to lose, so that the line is never carried out on another folder of the same name.
+    struct Entry {
+        Change change;
+        std::string fingerprint;
+        std::string host_path;
+    };
 
     void announce_change() const;
     std::string locate(std::string_view path);
     std::string journal_path() const;
     void replace(const std::string& host_path, std::string_view contents);
-    void finish_committed_change();
+    void settle(const std::string& journal, bool reported);
+    void begin_to_wait(const std::string& journal);
+    void remember_needed_files(const std::string& journal);
+    std::vector<Entry> read_journal(const std::string& journal, bool resolving = true) const;
+    bool is_pending(const Entry& entry) const;
+    void carry_out(const std::vector<Entry>& entries, const std::string& journal);
     void carry_out(Change change, const std::string& host_path);
+    std::string journal_line(const Entry& entry) const;
+    void sweep(const std::string& folder);
+    void sweep_folder_of(std::string_view path);
 
     Drives& drives_;
     bool journal_checked_ = false;
+    /// Folders cleared of the work files that a crash left; a folder is cleared once, before it is first used.
+    std::set<std::string> swept_folders_;
+    /// Prepared files that a waiting journal still needs.
+    std::set<std::string> still_needed_;
 };
 
 /// Changes several files as one. The new files are prepared beside the old ones, which every reader goes on
@@ -86,6 +111,7 @@ private:
     Descriptor prepare(const std::string& host_path, std::string_view contents);
     RecordFile hold_records(const std::string& host_path, Descriptor file, int record_length);
     void close_records(const std::string& host_path);
+    void commit_together();
 
     Disk& disk_;
     std::map<std::string, Disk::Change> changes_;

@@ -28,6 +28,7 @@ enum class Fault {
     device_unavailable = 68,
     write_protected = 70,
     disk_not_ready = 71,
+    media_error = 72,
     path_access = 75,
     path_not_found = 76,
 };

@@ -34,11 +34,11 @@ Frame::Frame(Machine& machine, int program_number)
 
 void Frame::LOADSTATE() {
     if (state.OKMARK != "OK") {
-        if (!disk.exists(KLCOMVAR)) Machine::end(std::string("no state file ") + KLCOMVAR + ": start from the menu");
         program_directory_ = host_program_directory;
         // Should the file be damaged, KLEROR must show that rather than stumble over the same file; the values
         // read before the damage stay, so that in a host run the report goes back to the host.
         state.OKMARK = "OK";
+        if (!disk.exists(KLCOMVAR)) Machine::end(std::string("no state file ") + KLCOMVAR + ": start from the menu");
         TextReader reader(disk.read(KLCOMVAR));
         try {
             read_state(reader, state);

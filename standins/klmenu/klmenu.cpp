@@ -1,6 +1,7 @@
 #include "standins/klmenu/klmenu.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/frame/prompts.h"
 #include "platform/code_page.h"
@@ -104,8 +105,21 @@ void carry_out(Frame& frame, const Choice& choice) {
     store_state(frame.machine);
 }
 
-void run_menu(Frame& frame) {
+/// What the user is to do about a save that a crash cut off and that could not be completed at this start.
+std::string unfinished_save_text(const Error& error) {
+    if (error.fault() == Fault::media_error)
+        return "ERROR 72: A CUT-OFF SAVE COULD NOT BE COMPLETED; CHECK YOUR LAST CHANGE";
+    if (error.fault() == Fault::disk_not_ready)
+        return "ERROR 71: A CUT-OFF SAVE WAITS; RECONNECT ITS DRIVE AND START AGAIN";
+    return masked("THE DISK CANNOT BE USED: ERROR NUMBER ##", error.number());
+}
+
+void run_menu(Frame& frame, const std::optional<Error>& unfinished_save) {
     Place place = Place::unpacked(frame.state.SPARE7);
+    if (unfinished_save) {
+        show_menu(frame, place);
+        notice(frame, message_row, 7, unfinished_save_text(*unfinished_save), 8);
+    }
     while (true) {
         show_menu(frame, place);
         const Key key = frame.keyboard.wait();
@@ -125,11 +139,18 @@ void run_menu(Frame& frame) {
 }  // namespace klmenu
 
 void KLMENU(Machine& machine) {
+    // Before the state file is read, so that its failure is not taken for a missing state file.
+    std::optional<Error> unfinished_save;
+    try {
+        machine.disk.finish_committed_change();
+    } catch (const Error& error) {
+        unfinished_save = error;
+    }
     machine.state = klmenu::starting_state(machine);
     machine.screen.set_mode(VideoMode::text);
     CAPLOCK(machine, true);
     Frame frame(machine, 0);
-    klmenu::run_menu(frame);
+    klmenu::run_menu(frame, unfinished_save);
     machine.screen.set_mode(VideoMode::text);
 }
 

@@ -67,6 +67,7 @@ TEST(Console, SaysInOneLineWhyARunCannotStart) {
     EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null", "NONE"}), HasSubstr("no program NONE"));
     EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null", "--cd", "B:\\"}), HasSubstr("no directory"));
     EXPECT_THAT(complaint("kleror", {"--script", "/dev/null"}), HasSubstr("no state file"));
+    EXPECT_THAT(complaint("vorentis", {"--script", "/dev/zero"}), HasSubstr("cannot read the script"));
     const Descriptor first_console = claim_root(work.root);
     EXPECT_THAT(complaint("vorentis", {"--script", "/dev/null"}), HasSubstr("another console"));
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -86,6 +87,7 @@ TEST(Transaction, AnInterruptedCommitWaitsForItsDiskToComeBack) {
     EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
 
     std::filesystem::rename(work.root + "/unplugged", folder);
+    work.disk.forget_journal();  // as the next program to start
     EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one!"}}));
 }
 
@@ -138,6 +140,173 @@ TEST(Transaction, RefusesRecordsForAFileThatItHasReplaced) {
     update.commit();
     EXPECT_EQ(work.get("PS1"), "new");
     EXPECT_EQ(error_of([&] { early.read(1); }), 51);
+}
+
+/// Cuts a commit off after so many of its renames, and returns the journal that it leaves.
+std::string cut_commit(Workspace& work, int renames, const std::function<void(Transaction&)>& changes) {
+    const std::string journal = work.root + "/.journal";
+    int left = renames;
+    work.disk.before_change = [&] {
+        if (std::filesystem::exists(journal)) require(left-- > 0, Fault::device_io);
+    };
+    Transaction transaction(work.disk);
+    changes(transaction);
+    EXPECT_EQ(error_of([&] { transaction.commit(); }), 57);
+    work.disk.before_change = nullptr;
+    work.disk.forget_journal();
+    return read_host_file(journal);
+}
+
+void swap_and_drop(Transaction& transaction) {
+    transaction.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
+    transaction.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
+    transaction.remove(R"(C:\DATA\KLTMFABC.DAT)");
+}
+
+const FileContents old_project{{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}, {"KLTMFABC.DAT", "model"}};
+
+/// The project's files, less the work files beside them.
+FileContents project_files(Workspace& work) {
+    FileContents files;
+    for (const auto& entry : std::filesystem::directory_iterator(work.root + "/C/DATA")) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with('.')) files[name] = read_host_file(entry.path());
+    }
+    return files;
+}
+
+TEST(Journal, OneThatIsDamagedIsOneErrorAndTouchesNothing) {
+    using Damage = std::function<void(std::string & journal, const std::string& outside)>;
+    const auto line_with = [](const std::string& path) {
+        return [path](std::string& journal, const std::string& outside) {
+            const std::size_t end = journal.find('\n');
+            journal = journal.substr(0, 19) + (path.empty() ? outside : path) + journal.substr(end);
+        };
+    };
+    const std::vector<std::tuple<std::string, Damage, int>> cases{
+        {"garbage",
+         [](std::string& journal, const std::string&) {
+             journal =
+                 "\x7f"
+                 "ELF\x01\x01\n\x00\xff\n";
+         },
+         72},
+        {"an unknown change", [](std::string& journal, const std::string&) { journal[0] = 'R'; }, 72},
+        {"a torn line", [](std::string& journal, const std::string&) { journal.pop_back(); }, 72},
+        {"a missing folder", line_with(R"(C:\GONE\KLRE1ABC.DAT)"), 71},
+        {"a path out of the drive", line_with(R"(C:\DATA\..\..\..\..\TARGET.TXT)"), 72},
+        {"a path of the host", line_with(""), 72},
+        {"a drive's own folder", line_with(R"(C:\)"), 72},
+        {"the old form",
+         [](std::string& journal, const std::string& outside) {
+             const std::filesystem::path escape = std::filesystem::path(outside).parent_path().filename();
+             journal = "D/../" + escape.string() + "/target.txt\n" + journal;
+         },
+         72},
+    };
+    for (const auto& [what, damage, error] : cases) {
+        Workspace work;
+        const std::string outside = work.root + ".outside/target.txt";
+        std::filesystem::create_directories(work.root + ".outside");
+        write_host_file(outside, "not the system's");
+        write_host_file(work.root + "/target.txt", "the root's own");
+        work.restore(old_project);
+        std::string journal = cut_commit(work, 1, swap_and_drop);
+        const FileContents cut_off = project_files(work);
+        damage(journal, outside);
+        write_host_file(work.root + "/.journal", journal);
+
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), error) << what;
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << what << ": once";
+        EXPECT_EQ(project_files(work), cut_off) << what;
+        EXPECT_EQ(read_host_file(outside), "not the system's") << what;
+        EXPECT_EQ(read_host_file(work.root + "/target.txt"), "the root's own") << what;
+        work.disk.forget_journal();
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << what << ": at the next start";
+        std::filesystem::remove_all(work.root + ".outside");
+    }
+}
+
+TEST(Journal, OneThatIsAPipeIsRefusedWithoutWaiting) {
+    Workspace work;
+    work.restore(old_project);
+    ASSERT_EQ(mkfifo((work.root + "/.journal").c_str(), 0600), 0);
+    work.disk.forget_journal();
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 72);
+    EXPECT_EQ(work.data_files(), old_project);
+}
+
+TEST(Journal, IsCompletedOnlyOnTheFolderItWasWrittenFor) {
+    Workspace work;
+    work.restore(old_project);
+    cut_commit(work, 1, swap_and_drop);
+    // The drive is pointed at another copy of the project.
+    const std::string folder = work.root + "/C/DATA";
+    std::filesystem::rename(folder, work.root + "/first");
+    std::filesystem::create_directory(folder);
+    for (const auto& [name, contents] : old_project) write_host_file(folder + "/" + name, contents);
+
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
+    EXPECT_EQ(project_files(work), old_project);
+    work.disk.forget_journal();
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << "it waits without a word";
+    EXPECT_EQ(project_files(work), old_project);
+
+    std::filesystem::rename(folder, work.root + "/other");
+    std::filesystem::rename(work.root + "/first", folder);
+    work.disk.forget_journal();
+    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+    EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal-1"));
+}
+
+TEST(Journal, WorkFilesThatACrashLeftGoAtTheNextStart) {
+    Workspace work;
+    work.restore(old_project);
+    const std::vector<std::string> left{"/C/DATA/.KLRE1ABC.DAT.new", "/C/DATA/.KLNESABC.DAT.tmp",
+                                        "/C/MGW/MALDOREX/.KLCOMVAR.MGW.tmp", "/..journal.tmp"};
+    const std::vector<std::string> kept{"/C/DATA/.profile", "/C/DATA/.notes.txt.bak", "/C/DATA/.bash_history.tmp",
+                                        "/.KLRE1ABC.DAT.new"};
+    for (const std::string& path : left) write_host_file(work.root + path, "half written");
+    for (const std::string& path : kept) write_host_file(work.root + path, "someone else's");
+
+    Disk next_start(work.drives);
+    next_start.exists(R"(C:\DATA\KLRE1ABC.DAT)");
+    next_start.exists(R"(\MGW\MALDOREX\KLCOMVAR.MGW)");
+    for (const std::string& path : left) EXPECT_FALSE(std::filesystem::exists(work.root + path)) << path;
+    for (const std::string& path : kept) EXPECT_TRUE(std::filesystem::exists(work.root + path)) << path;
+    EXPECT_EQ(project_files(work), old_project);
+}
+
+TEST(Journal, AWaitingJournalKeepsThePreparedFilesThatItNeeds) {
+    Workspace work;
+    std::filesystem::create_directories(work.root + "/D/MAPS");
+    cut_commit(work, 0, [](Transaction& transaction) {
+        transaction.write(R"(C:\DATA\KLRE1ABC.DAT)", "new sections");
+        transaction.write(R"(D:\MAPS\HILL.C1)", "new map");
+    });
+    std::filesystem::rename(work.root + "/D", work.root + "/unplugged");
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
+
+    Disk next_start(work.drives);
+    EXPECT_FALSE(next_start.exists(R"(C:\DATA\KLRE1ABC.DAT)"));
+    EXPECT_TRUE(std::filesystem::exists(work.root + "/C/DATA/.KLRE1ABC.DAT.new"));
+
+    std::filesystem::rename(work.root + "/unplugged", work.root + "/D");
+    Disk plugged_in(work.drives);
+    EXPECT_EQ(plugged_in.read(R"(C:\DATA\KLRE1ABC.DAT)"), "new sections");
+    EXPECT_EQ(plugged_in.read(R"(D:\MAPS\HILL.C1)"), "new map");
+}
+
+TEST(Disk, ReadsOnlyPlainFiles) {
+    Workspace work;
+    const std::string folder = work.root + "/C/DATA/";
+    ASSERT_EQ(mkfifo((folder + "KLRDPABC.DAT").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "KLVPIABC.DAT");
+    for (const char* code : {"RDP", "VPI"}) {
+        EXPECT_EQ(error_of([&] { work.get(code); }), 75) << code;
+        EXPECT_EQ(error_of([&] { work.disk.read_records(work.files.path(code), 10); }), 75) << code;
+        EXPECT_EQ(error_of([&] { work.disk.update_records(work.files.path(code), 10); }), 75) << code;
+    }
 }
 
 TEST(Printer, AppendsOrIsNotReady) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "lib/frame/state_file.h"
 #include "tests/support/host.h"
 #include "tests/support/workspace.h"
@@ -76,6 +78,35 @@ TEST(KLEROR, TellsAHostOfADamagedStateFile) {
         EXPECT_EQ(written.FUNCODE, 3);
         EXPECT_EQ(written.RUNMODE, 1);
         EXPECT_EQ(written.JOBCODE, "H1");
+    }
+}
+
+/// A save that a crash cut off, on a drive that is gone or with a journal that is damaged, is one error at the first
+/// start, whichever program that is; the user then goes on with the project.
+TEST(KLEROR, ShowsACutOffSaveThatCannotBeCompletedOnce) {
+    struct Case {
+        const char* journal;
+        const char* program;
+        const char* shown;
+    };
+    for (const Case& start : {Case{"W 0123456789abcdef D:\\PROJ\\KLRDPABC.DAT\n", "KLHORZ", "ERROR NUMBER 71"},
+                              Case{"W 0123456789abcdef D:\\PROJ\\KLRDPABC.DAT\n", "KLMENU", "ERROR 71: A CUT-OFF"},
+                              Case{"\x01\x02 garbage\n", "KLTEMP", "ERROR NUMBER 72"},
+                              Case{"\x01\x02 garbage\n", "KLMENU", "ERROR 72: A CUT-OFF"}}) {
+        Workspace work;
+        std::filesystem::create_directory_symlink(work.root + "/unplugged", work.root + "/D");
+        work.files.exists("RDP");  // the test's own look at the disk comes before the crash
+        write_host_file(work.root + "/.journal", start.journal);
+        const std::string first = std::string("expect ") + start.shown +
+                                  (start.program == std::string("KLMENU") ? "" : "\nkey SPACE") + Workspace::leave_menu;
+        const ConsoleRun run = work.run_console(start.program, first);
+        EXPECT_EQ(run.status, 0) << start.program << ": " << run.errors;
+
+        const std::string menu = work.root + "/menu.txt";
+        const ConsoleRun next =
+            work.run_console("KLMENU", "screen " + menu + "\nexpect PROJECT ABC" + Workspace::leave_menu);
+        EXPECT_EQ(next.status, 0) << next.errors;
+        EXPECT_THAT(read_host_file(menu), testing::Not(HasSubstr("ERROR"))) << start.program;
     }
 }
 
