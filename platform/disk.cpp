@@ -58,10 +58,18 @@ bool host_entry_exists(const std::string& host_path) {
     return lstat(host_path.c_str(), &status) == 0;
 }
 
-/// Tells the contents that a journal line was written for from any other (FNV-1a, 64 bits).
+/// Tells the contents that a journal line was written for from any other: FNV-1a, taken eight bytes at a time so that
+/// a save of large section files does not wait for it, and then the length.
 std::string fingerprint(std::string_view bytes) {
+    constexpr std::uint64_t prime = 1099511628211ULL;
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * prime;
+    }
+    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<unsigned char>(bytes[at])) * prime;
+    hash = (hash ^ bytes.size()) * prime;
     std::string digits(16, '0');
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, hash >>= 4)
         *digit = "0123456789abcdef"[hash & 15];
