@@ -112,6 +112,7 @@ std::vector<std::string> waiting_journals(const std::string& root) {
     }
     std::ranges::sort(found);
     std::vector<std::string> paths;
+    paths.reserve(found.size());
     for (const auto& [number, path] : found) paths.push_back(path);
     return paths;
 }

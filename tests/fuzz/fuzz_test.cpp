@@ -398,7 +398,7 @@ TEST_F(Fuzz, DamagedJournals) {
         if (damage == JournalDamage::other_copy) {
             fs::rename(folder, space.root + "/first");
             fs::create_directory(folder);
-            for (const auto& [name, contents] : old_files) write_host_file(folder + "/" + name, contents);
+            for (const auto& [name, contents] : old_files) write_host_file(fs::path(folder) / name, contents);
         }
         const bool has_journal = fs::exists(space.root + "/.journal");
         const int error = error_of([&] { space.disk.finish_committed_change(); });

@@ -186,9 +186,10 @@ TEST(Journal, OneThatIsDamagedIsOneErrorAndTouchesNothing) {
     const std::vector<std::tuple<std::string, Damage, int>> cases{
         {"garbage",
          [](std::string& journal, const std::string&) {
-             journal =
+             const char garbage[] =
                  "\x7f"
                  "ELF\x01\x01\n\x00\xff\n";
+             journal.assign(garbage, sizeof garbage - 1);
          },
          72},
         {"an unknown change", [](std::string& journal, const std::string&) { journal[0] = 'R'; }, 72},
@@ -244,7 +245,7 @@ TEST(Journal, IsCompletedOnlyOnTheFolderItWasWrittenFor) {
     const std::string folder = work.root + "/C/DATA";
     std::filesystem::rename(folder, work.root + "/first");
     std::filesystem::create_directory(folder);
-    for (const auto& [name, contents] : old_project) write_host_file(folder + "/" + name, contents);
+    for (const auto& [name, contents] : old_project) write_host_file(std::filesystem::path(folder) / name, contents);
 
     EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
     EXPECT_EQ(project_files(work), old_project);
