@@ -81,4 +81,17 @@ std::vector<ProfilePoint> GradeLine::outline() const {
     return points;
 }
 
+std::vector<VPIFigures> profile_figures(const GradeLine& line, const KValues& k) {
+    std::vector<VPIFigures> figures;
+    for (int vpi = 0; vpi < line.size(); ++vpi)
+        figures.push_back({line.required_length(vpi, k), line.falls_short(vpi, k), false, false});
+    for (int vpi = 0; vpi + 1 < line.size(); ++vpi) {
+        const double next_length = line.vpis()[vpi + 1].curve_length;
+        figures[vpi].required_overlap =
+            line.would_overlap(vpi, figures[vpi].required_length, figures[vpi + 1].required_length);
+        figures[vpi].design_overlap = line.would_overlap(vpi, line.vpis()[vpi].curve_length, next_length);
+    }
+    return figures;
+}
+
 }  // namespace vorentis

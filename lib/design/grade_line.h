@@ -75,4 +75,16 @@ private:
     double TOL_;
 };
 
+/// What the design profile editor shows of a VPI and of the grade after it.
+struct VPIFigures {
+    double required_length = 0;  ///< the shortest curve that the K values allow; 0 where there can be no curve
+    bool falls_short = false;    ///< the design curve is shorter than that
+    /// The required curves, or the design curves, of this VPI and the next would run into each other.
+    bool required_overlap = false;
+    bool design_overlap = false;
+};
+
+/// The figures of every VPI; the last one overlaps nothing.
+std::vector<VPIFigures> profile_figures(const GradeLine& line, const KValues& k);
+
 }  // namespace vorentis
