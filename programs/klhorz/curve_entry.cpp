@@ -162,12 +162,15 @@ void enter_superelevation(SideWindow& window, AlignmentEdit& edit, int index) {
     const Entry rate = required_entry(window.frame.machine, fresh ? field : offering(field, superelevation.MSE));
     if (rate.key == 'N') {
         superelevation = {};
-        return;
+    } else {
+        window.prompt("");
+        superelevation.MSE = rate.number();
+        superelevation.in = ask_transition(window, in_column, fresh ? std::nullopt : std::optional(superelevation.in));
+        superelevation.out =
+            ask_transition(window, out_column, fresh ? std::nullopt : std::optional(superelevation.out));
     }
-    window.prompt("");
-    superelevation.MSE = rate.number();
-    superelevation.in = ask_transition(window, in_column, fresh ? std::nullopt : std::optional(superelevation.in));
-    superelevation.out = ask_transition(window, out_column, fresh ? std::nullopt : std::optional(superelevation.out));
+    // The transitions count when curves are checked for overlaps.
+    edit.traverse.recompute();
 }
 
 }  // namespace vorentis::klhorz

@@ -75,8 +75,7 @@ void offer_restore(Frame& frame) {
 }
 
 void end_edit(Frame& frame, const AlignmentEdit& edit) {
-    const std::vector<Overlap> overlaps = edit.traverse.overlaps(frame.state.TOL());
-    if (std::any_of(overlaps.begin(), overlaps.end(), [](const Overlap& overlap) { return overlap.any(); })) {
+    if (edit.traverse.has_overlaps()) {
         return command_notice(frame, 16, "ALL CURVE OVERLAPS MUST BE ELIMINATED BEFORE ENDING");
     }
     const bool changed = save_alignment(frame.files, edit, frame.state.TOL());

@@ -14,7 +14,8 @@ void edit_alignment(Frame& frame) {
     const bool survey = frame.state.FUNCODE == 2;
     frame.set_program_number(survey ? survey_program_number : design_program_number);
     if (!survey && !frame.files.exists(KLNAG) && !wants_design_alignment(frame)) return;
-    Editor(frame, LOADALIGN(frame.files, survey ? AlignmentRole::survey : AlignmentRole::design)).run();
+    Editor(frame, LOADALIGN(frame.files, survey ? AlignmentRole::survey : AlignmentRole::design, frame.state.TOL()))
+        .run();
 }
 
 }  // namespace

@@ -35,9 +35,8 @@ public:
     }
 
     void station(int row, std::string_view label, double running, AtEquation tie = AtEquation::ahead) const {
-        // The station of the BOP is the one typed: no equation lies before it.
-        const double equated = index_ == 0 ? running : equated_station(edit_.equations, running, tie);
-        window_.say(row, label_column, padded(label, 4) + masked(window_.frame.state.STAFMT, equated));
+        const std::string shown = masked(window_.frame.state.STAFMT, edit_.equated(index_, running, tie));
+        window_.say(row, label_column, padded(label, 4) + shown);
     }
 
     void coordinates(int row, std::string_view label, PlanPoint point) const {
@@ -46,7 +45,7 @@ public:
     }
 
     void overlap_message(int row) const {
-        const Overlap overlap = edit_.traverse.overlaps(window_.frame.state.TOL())[index_];
+        const Overlap overlap = edit_.traverse.overlaps()[index_];
         if (!overlap.any()) return;
         const int last = edit_.traverse.size() - 1;
         const auto name_of = [&](int index) {

@@ -34,8 +34,8 @@ bool write_design(ProjectUpdate& update, const AlignmentEdit& edit, double TOL) 
 
 }  // namespace
 
-AlignmentEdit LOADALIGN(const DataFiles& files, AlignmentRole role) {
-    AlignmentEdit edit{.role = role, .alignments_differ = files.exists(KLNAG)};
+AlignmentEdit LOADALIGN(const DataFiles& files, AlignmentRole role, double TOL) {
+    AlignmentEdit edit{.role = role, .alignments_differ = files.exists(KLNAG), .traverse{{}, {}, TOL}};
     Alignment alignment;
     if (edit.is_design()) {
         alignment = read_alignment(files, edit.alignments_differ ? KLNAG : KLDAG);
@@ -46,8 +46,10 @@ AlignmentEdit LOADALIGN(const DataFiles& files, AlignmentRole role) {
     }
     const std::string_view own_equations = edit.is_design() ? KLNEQ : KLSEQ;
     edit.equations = read_equations(files, edit.alignments_differ ? own_equations : KLDEQ);
-    edit.traverse = Traverse(alignment, edit.takes_superelevation() ? read_superelevation(files, alignment)
-                                                                    : std::vector<Superelevation>(alignment.size()));
+    edit.traverse = Traverse(alignment,
+                             edit.takes_superelevation() ? read_superelevation(files, alignment)
+                                                         : std::vector<Superelevation>(alignment.size()),
+                             TOL);
     return edit;
 }
 

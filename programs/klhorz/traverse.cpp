@@ -1,9 +1,11 @@
 #include "programs/klhorz/traverse.h"
 
+#include <algorithm>
+
 namespace vorentis::klhorz {
 
-Traverse::Traverse(const Alignment& alignment, const std::vector<Superelevation>& superelevation)
-    : bop_station(alignment.front().station) {
+Traverse::Traverse(const Alignment& alignment, const std::vector<Superelevation>& superelevation, double TOL)
+    : bop_station(alignment.empty() ? 0 : alignment.front().station), TOL_(TOL) {
     for (std::size_t i = 0; i < alignment.size(); ++i) {
         pis.push_back({.record = alignment[i], .superelevation = superelevation[i]});
     }
@@ -44,8 +46,8 @@ std::vector<Superelevation> Traverse::superelevation() const {
     return curves;
 }
 
-std::vector<Overlap> Traverse::overlaps(double tolerance) const {
-    return find_overlaps(elements_, superelevation(), tolerance);
+bool Traverse::has_overlaps() const {
+    return std::ranges::any_of(overlaps_, [](const Overlap& overlap) { return overlap.any(); });
 }
 
 double Traverse::azimuth(int course) const {
@@ -78,6 +80,7 @@ void Traverse::update_curves() {
         if (records[i].radius == 0) pis[i].superelevation = {};
     }
     elements_ = ALIGNGEOM(records);
+    overlaps_ = find_overlaps(elements_, superelevation(), TOL_);
 }
 
 }  // namespace vorentis::klhorz

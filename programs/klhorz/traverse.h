@@ -17,12 +17,11 @@ struct TraversePI {
     Superelevation superelevation;
 };
 
-/// Change `pis` or `bop_station`, then `recompute`.
+/// Change `pis`, their superelevation included, or `bop_station`, then `recompute`.
 class Traverse {
 public:
-    Traverse() = default;
-    /// Takes the PIs where they stand, fixed or not.
-    Traverse(const Alignment& alignment, const std::vector<Superelevation>& superelevation);
+    /// Takes the PIs where they stand, fixed or not. Curves overlap by more than `TOL`.
+    Traverse(const Alignment& alignment, const std::vector<Superelevation>& superelevation, double TOL);
 
     std::vector<TraversePI> pis;
     double bop_station = 0;
@@ -30,8 +29,8 @@ public:
     int size() const { return static_cast<int>(pis.size()); }
     bool is_inner(int index) const { return index > 0 && index < size() - 1; }
 
-    /// Places every unfixed PI by its course, derives the course to every fixed one, and works out the curves and
-    /// stations.
+    /// Places every unfixed PI by its course, derives the course to every fixed one, and works out the curves,
+    /// stations and overlaps.
     void recompute();
     /// Takes a PI out and recomputes. The station of the BOP stays.
     void remove(int index);
@@ -39,7 +38,9 @@ public:
     Alignment alignment() const;
     std::vector<Superelevation> superelevation() const;
     const ElementTable& elements() const { return elements_; }
-    std::vector<Overlap> overlaps(double tolerance) const;
+    /// One for each PI, as they were at the last recompute.
+    const std::vector<Overlap>& overlaps() const { return overlaps_; }
+    bool has_overlaps() const;
 
 private:
     double azimuth(int course) const;
@@ -47,7 +48,9 @@ private:
     void place_end_of(int course);
     void update_curves();
 
+    double TOL_;
     ElementTable elements_;
+    std::vector<Overlap> overlaps_;
 };
 
 }  // namespace vorentis::klhorz

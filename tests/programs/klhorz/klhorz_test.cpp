@@ -199,6 +199,18 @@ TEST_F(Klhorz, ADegreeOfCurveMovesTheRadiusOnlyWhenItIsTyped) {
     EXPECT_NEAR(stored()[1].radius, 800.097, 0.001);
 }
 
+TEST_F(Klhorz, ATransitionThatRunsPastTheEndBlocksTheEndUntilItIsTakenOff) {
+    enter_dogleg();
+    const std::string long_transition =
+        "type S\nkey ENTER\n" + fields({"6", "200", "50", "100", "25", "800", "60", "120", "100"});
+    const Outcome outcome =
+        survey(open_first_curve + to_radius + fields({"500"}) + "type N\n" + long_transition +
+               "screen overlap\ntype EE\nexpect ALL CURVE OVERLAPS\n" + "type S\nkey ENTER\ntype NEE");
+    EXPECT_THAT(outcome.screens.at("overlap"), HasSubstr("OVERLAPS WITH"));
+    EXPECT_EQ(outcome.next, "KLMENU");
+    EXPECT_EQ(stored()[1].radius, 500);
+}
+
 TEST_F(Klhorz, OverlapsAreNamedAndBlockTheEnd) {
     enter_dogleg();
     const FileContents before = workspace.data_files();
