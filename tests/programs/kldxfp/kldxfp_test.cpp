@@ -106,6 +106,24 @@ TEST_F(PlanAndProfile, ProfilesLabelsAndEquationsShareOneStationAxis) {
     EXPECT_EQ(drawing.shapes("LINE", "VTANGENTS").at(0), (Spots{{5665, 2116}, {5770, 2200}}));
 }
 
+TEST_F(PlanAndProfile, TheDesignStationingPutsRoundStationsOnTheGridWhereverTheSurveyStarts) {
+    Alignment survey{{{5000, 3000}, 1000}, {{7000, 3000}}};
+    Alignment design{{{5000, 3000}, 1050}, {{7000, 3000}}};
+    restation(survey);
+    restation(design);
+    store([&](ProjectUpdate& update) {
+        write_alignment(update, KLSAG, survey);
+        write_alignment(update, KLDAG, design);
+    });
+    const DxfDrawing drawing = draw();
+    // 100 to the square: station 1000 stands 50 before the design's start, and on a grid line 0.75 in from the edge.
+    const double sheet_x = drawing.shapes("INSERT", "0").at(0).at(0).x;
+    EXPECT_EQ(drawing.places_of("10+00", "DNOTES"), (Spots{{4950, 1475}}));
+    EXPECT_DOUBLE_EQ(std::fmod(4950 - sheet_x - 75, 100), 0);
+    EXPECT_EQ(drawing.places_of("10+50", "DNOTES"), Spots{});
+    EXPECT_EQ(drawing.places_of("12+00", "DNOTES"), (Spots{{5150, 1475}}));
+}
+
 TEST_F(PlanAndProfile, AWestwardMetricRoadIsProfiledFromTheRightInAHostRunToo) {
     set_units(space.state, false);
     space.state.RUNMODE = 1;
