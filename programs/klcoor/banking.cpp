@@ -85,6 +85,7 @@ std::optional<std::size_t> add_bend(Polyline& line, double distance, Side side, 
     if (next == line.begin() || next == line.end()) return std::nullopt;
     const SectionPoint from = *(next - 1);
     const SectionPoint to = *next;
+    if (std::abs(from.offset) > distance - TOL || std::abs(to.offset) < distance + TOL) return std::nullopt;
     const auto rising = [&](SectionPoint point) {
         return SectionPoint{std::abs(point.offset), rise_at(rise, std::abs(point.offset), TOL)};
     };
@@ -96,16 +97,29 @@ std::optional<std::size_t> add_bend(Polyline& line, double distance, Side side, 
     return static_cast<std::size_t>(added - line.begin());
 }
 
+/// Whether the rise bends at one of its points.
+bool bends_at(const Polyline& rise, std::size_t i, double TOL) {
+    return i > 0 && i + 1 < rise.size() &&
+           std::abs(rise[i].elevation - SECTELEV(rise[i].offset, rise[i - 1], rise[i + 1], TOL)) > TOL;
+}
+
+/// Gives every layer of a detail and side a point under a bend of the outline where it needs one.
+void add_bends(StationTemplate& design, Detail detail, Side side, const Polyline& rise, double distance, double TOL) {
+    for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
+        const auto added = add_bend(design.layers[layer][detail][side], distance, side, rise, TOL);
+        std::optional<std::size_t>& toe = design.TOE[side];
+        const bool holds_toe = layer == design.earthwork && detail == Detail::cut && toe;
+        if (added && holds_toe && *added <= *toe) ++*toe;
+    }
+}
+
 /// Moves every layer with the outline above it, each with a point under every bend of the outline.
 void SUPERAPPLY(StationTemplate& design, Detail detail, Side side, const Polyline& rise, double TOL) {
-    for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
-        Polyline& line = design.layers[layer][detail][side];
-        const bool holds_toe = layer == design.earthwork && detail == Detail::cut && design.TOE[side];
-        for (const SectionPoint bend : rise) {
-            const auto added = add_bend(line, bend.offset, side, rise, TOL);
-            if (added && holds_toe && *added <= *design.TOE[side]) ++*design.TOE[side];
-        }
-        for (SectionPoint& point : line) point.elevation += rise_at(rise, std::abs(point.offset), TOL);
+    for (std::size_t i = 0; i < rise.size(); ++i) {
+        if (bends_at(rise, i, TOL)) add_bends(design, detail, side, rise, rise[i].offset, TOL);
+    }
+    for (auto& layer : design.layers) {
+        for (SectionPoint& point : layer[detail][side]) point.elevation += rise_at(rise, std::abs(point.offset), TOL);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "lib/sections/geometry.h"
 #include "programs/klcoor/ground_side.h"
 
 namespace vorentis::klcoor {
@@ -103,33 +102,47 @@ private:
     }
 
     /// Takes a cut up through each layer that has a slope of its own, the lowest first, from the layer where the
-    /// template ends. False when a slope misses its layer.
+    /// template ends. False when a slope does not come out of its layer.
     bool pass_lower_layers(Polyline& line) const {
         const std::vector<double>& angles = design_.special_slopes[side_];
-        if (angles.empty()) return true;
-        const std::vector<Polyline> tops = layer_tops();
         for (std::size_t i = 0; i < angles.size(); ++i) {
-            const Polyline& top = tops[tops.size() - 1 - i];
-            if (top.size() < 2) continue;
-            const GroundSide layer(top, side_, TOL_);
-            if (!layer.spans(line.back().offset) || !layer.covers(line.back())) continue;
+            const std::size_t layer = originals_.size() - 1 - i;
+            if (!lies_in(layer, line.back())) continue;
             line.push_back(ray_end(line.back(), angles[i], side_));
-            if (!layer.cut_at_crossing(line)) return false;
+            const auto top = way_out(layer, line[line.size() - 2], line.back());
+            if (!top) return false;
+            line.back() = *top;
         }
         return true;
     }
 
-    /// The top of each layer as the slopes meet it. A layer surveyed above the ground, or above the layer over it,
-    /// lies on it, as it does where the end areas are measured.
-    std::vector<Polyline> layer_tops() const {
-        std::vector<Polyline> tops{originals_.front()};
-        std::size_t above = 0;
-        for (std::size_t k = 1; k < originals_.size(); ++k) {
-            tops.push_back(originals_[k].size() < 2 ? Polyline{}
-                                                    : CLIPSURF(originals_[k], tops[above], Keep::below, TOL_).points);
-            if (tops.back().size() >= 2) above = k;
+    // A layer surveyed above the ground, or above a layer over it, lies on it, as it does where the end areas are
+    // measured. So a point lies in a layer when it is under the layer's top and under every surface above that
+    // reaches so far, and a slope comes out of the layer where it first meets any of them.
+
+    bool lies_in(std::size_t layer, SectionPoint point) const {
+        if (originals_[layer].size() < 2 || !GroundSide(originals_[layer], side_, TOL_).spans(point.offset)) {
+            return false;
         }
-        return tops;
+        for (std::size_t k = 0; k <= layer; ++k) {
+            if (originals_[k].size() < 2) continue;
+            const GroundSide surface(originals_[k], side_, TOL_);
+            if (surface.spans(point.offset) && !surface.covers(point)) return false;
+        }
+        return true;
+    }
+
+    std::optional<SectionPoint> way_out(std::size_t layer, SectionPoint from, SectionPoint to) const {
+        const auto distance = [&](SectionPoint point) {
+            return std::abs(point.offset - from.offset) + std::abs(point.elevation - from.elevation);
+        };
+        std::optional<SectionPoint> nearest;
+        for (std::size_t k = 0; k <= layer; ++k) {
+            if (originals_[k].size() < 2) continue;
+            const auto hit = GroundSide(originals_[k], side_, TOL_).crossing(from, to);
+            if (hit && (!nearest || distance(*hit) < distance(*nearest))) nearest = hit;
+        }
+        return nearest;
     }
 
     /// Runs the table's slopes in turn from the end of the line until one meets the ground. Deep cuts and fills move

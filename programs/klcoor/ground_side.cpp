@@ -33,11 +33,18 @@ bool GroundSide::touches(SectionPoint point) const {
 
 std::optional<SectionPoint> GroundSide::crossing(SectionPoint from, SectionPoint to) const {
     if (touches(from)) return from;
+    const double margin = 4 * TOL_;
+    const double nearest = std::min(from.offset, to.offset) - margin;
+    const double farthest = std::max(from.offset, to.offset) + margin;
     const std::size_t segments = surface_.size() - 1;
     for (std::size_t n = 0; n < segments; ++n) {
         const std::size_t i = side_ == Side::right ? n : segments - 1 - n;
+        // A segment beside the slope, across, cannot hold the crossing.
+        const bool beside = std::max(surface_[i].offset, surface_[i + 1].offset) + margin <= nearest ||
+                            std::min(surface_[i].offset, surface_[i + 1].offset) - margin >= farthest;
+        if (beside) continue;
         const auto hit = SEGCROSS(from, to, surface_[i], surface_[i + 1], TOL_);
-        if (hit && FNINSPAN(*hit, from, to, 4 * TOL_) && FNINSPAN(*hit, surface_[i], surface_[i + 1], 4 * TOL_)) {
+        if (hit && FNINSPAN(*hit, from, to, margin) && FNINSPAN(*hit, surface_[i], surface_[i + 1], margin)) {
             return hit;
         }
     }
