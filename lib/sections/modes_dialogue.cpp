@@ -61,7 +61,8 @@ public:
           wording_(setting.program == ModesFor::section_editor ? wide : narrow),
           project_(project),
           all_modes_(modes),
-          list_(frame, project, setting.heading_row, surface, setting.program != ModesFor::template_editor),
+          list_(frame, project, set_columns(project, setting.heading_row, setting.program != ModesFor::template_editor),
+                surface),
           status_row_(setting.heading_row + 12),
           style_column_(wording_.status_column + 19) {}
 
@@ -171,7 +172,7 @@ private:
     const Wording& wording_;
     const Project& project_;
     std::vector<MODEREC>& all_modes_;
-    SurfaceColumns list_;
+    SurfacePointer list_;
     int status_row_;
     int style_column_;
 };

@@ -11,7 +11,6 @@ namespace vorentis {
 namespace {
 
 constexpr int heading_row = 11;
-constexpr int first_name_row = 13;
 constexpr int prompt_row = 24;
 constexpr int lone_column = 33;
 
@@ -27,39 +26,12 @@ Columns columns_of_set(const Project& project) {
             class_column(project, SurfaceClass::actual, 55)};
 }
 
-int column_index(const Columns& columns, int surface) {
-    const auto holds = [&](const SurfaceColumn& c) { return surface >= c.first && surface < c.first + c.count; };
-    const auto found = std::ranges::find_if(columns, holds);
-    require(found != columns.end());
-    return static_cast<int>(found - columns.begin());
-}
-
-int after_key(const Columns& columns, int surface, Key key) {
-    const int index = column_index(columns, surface);
-    const SurfaceColumn& here = columns[index];
-    if (key == keys::down) return std::min(surface + 1, here.first + here.count - 1);
-    if (key == keys::up) return std::max(surface - 1, here.first);
-    if (key != keys::left && key != keys::right) return surface;
-
-    const int step = key == keys::right ? 1 : -1;
-    for (int other = index + step; other >= 0 && other < std::ssize(columns); other += step) {
-        const SurfaceColumn& there = columns[other];
-        if (there.count > 0) return there.first + std::min(surface - here.first, there.count - 1);
-    }
-    return surface;
-}
-
-/// The columns on the screen, and the pointer that moves among their names.
+/// The columns on the screen, and the pointer that moves among their names while the chooser waits for a key.
 class Chooser {
 public:
     Chooser(Frame& frame, const Project& project, Columns columns)
-        : frame_(frame), columns_(std::move(columns)), current_(columns_.at(0).first) {
-        for (const SurfaceColumn& column : columns_) {
-            frame.say(heading_row, column.screen_column, column.heading);
-            frame.say(heading_row + 1, column.screen_column, std::string(column.heading.size(), glyphs("─").front()));
-            for (int row = 0; row < column.count; ++row)
-                frame.say(first_name_row + row, column.screen_column, project.surface(column.first + row).name);
-        }
+        : frame_(frame), columns_(std::move(columns), heading_row), current_(columns_.first_surface()) {
+        columns_.draw(frame, project);
     }
 
     int current() const { return current_; }
@@ -71,7 +43,7 @@ public:
             const Key key = frame_.keyboard.wait();
             write_beside(current_, pointer_gap, " ");
             if (std::ranges::find(commands, key) != commands.end()) return key;
-            current_ = after_key(columns_, current_, key);
+            current_ = columns_.after_key(current_, key);
         }
     }
 
@@ -81,12 +53,11 @@ private:
     static constexpr int pointer_gap = 2;
 
     void write_beside(int surface, int gap, std::string_view sign) {
-        const SurfaceColumn& column = columns_[column_index(columns_, surface)];
-        frame_.stress(first_name_row + surface - column.first, column.screen_column - gap, glyphs(sign));
+        frame_.stress(columns_.row_of(surface), columns_.column_of(surface) - gap, glyphs(sign));
     }
 
     Frame& frame_;
-    Columns columns_;
+    SurfaceColumns columns_;
     int current_;
 };
 
@@ -102,10 +73,6 @@ void toggle_mark(Chooser& chooser, std::set<int>& marked, const MarkingRules& ru
 }
 
 }  // namespace
-
-int surface_after_key(const Project& project, int surface, Key key) {
-    return after_key(columns_of_set(project), surface, key);
-}
 
 std::optional<int> SURFPICK(Frame& frame, const Project& project, const ChooserPrompt& prompt) {
     frame.say(prompt_row, prompt.column, prompt.text);

@@ -10,20 +10,9 @@
 
 #include "lib/frame/frame.h"
 #include "lib/project/project.h"
+#include "lib/sections/surface_columns.h"
 
 namespace vorentis {
-
-/// Where an arrow key leads from a surface when each class of the set stands in a column. Empty columns are
-/// skipped; any other key, or an edge, leaves the pointer where it is.
-int surface_after_key(const Project& project, int surface, Key key);
-
-/// A column of the chooser: `count` surfaces from the global number `first` on.
-struct SurfaceColumn {
-    std::string heading;
-    int screen_column;
-    int first;
-    int count;
-};
 
 /// The line that a chooser shows on row 24.
 struct ChooserPrompt {

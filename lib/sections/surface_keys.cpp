@@ -5,7 +5,7 @@
 #include <span>
 
 #include "lib/graphics/panel.h"
-#include "platform/code_page.h"
+#include "lib/sections/surface_columns.h"
 
 namespace vorentis {
 namespace {
@@ -27,14 +27,20 @@ std::span<const KeyColumn> columns_of(const Project& project) {
     return design_set_columns;
 }
 
-void list_column(Frame& frame, const Project& project, const KeyColumn& column, int top) {
-    const std::string heading = class_word(column.kind) + " SURFACES";
-    frame.say(top + 1, column.name_column, heading);
-    frame.say(top + 2, column.name_column, std::string(heading.size(), glyphs("─").front()));
-    for (int number = 1; number <= project.count(column.kind); ++number) {
-        const int row = top + 2 + number;
-        frame.say(row, column.name_column, project.surface(project.global_number(column.kind, number)).name);
-        frame.stress(row, column.name_column + 15, column.key_name + std::to_string(number));
+/// The names with their keys beside them.
+void list_surfaces(Frame& frame, const Project& project, int heading_row) {
+    std::vector<SurfaceColumn> columns;
+    for (const KeyColumn& column : columns_of(project)) {
+        columns.push_back({class_word(column.kind) + " SURFACES", column.name_column,
+                           project.global_number(column.kind, 1), project.count(column.kind)});
+    }
+    const SurfaceColumns list(columns, heading_row);
+    list.draw(frame, project);
+    for (const KeyColumn& column : columns_of(project)) {
+        for (int number = 1; number <= project.count(column.kind); ++number) {
+            const int surface = project.global_number(column.kind, number);
+            frame.stress(list.row_of(surface), column.name_column + 15, column.key_name + std::to_string(number));
+        }
     }
 }
 
@@ -54,7 +60,7 @@ Key SURFLIST(Frame& frame, const Project& project) {
     const int rows = survey ? project.NO : std::max({project.NO, project.ND, project.NA});
     const int top = round_to_integer(over_graphics ? 7.45 - rows / 2.0 : 12 - (rows + 5) / 2.0);
     const Panel panel(frame, {top, survey ? 25 : 5, top + rows + 5, survey ? 56 : 76});
-    for (const KeyColumn& column : columns_of(project)) list_column(frame, project, column, top);
+    list_surfaces(frame, project, top + 1);
     frame.say(top + rows + 4, 27, "PRESS ANY KEY TO CONTINUE...");
     return frame.keyboard.wait();
 }

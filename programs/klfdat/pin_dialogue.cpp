@@ -14,7 +14,7 @@ int indicate_target(Frame& frame, const EditorScreen& screen, const Project& pro
     clear_command_line(frame);
     const TextBox box = screen.is_graphic() ? TextBox{3, 13, 17, 68} : TextBox{5, 13, 20, 68};
     const Panel panel(frame, box);
-    SurfaceColumns list(frame, project, box.top + 1, surface);
+    SurfacePointer list(frame, project, set_columns(project, box.top + 1), surface);
     frame.say(box.bottom - 1, 21, "INDICATE SURFACE TO PIN TO, PRESS RETURN");
     for (Key key = frame.keyboard.wait(); key != keys::enter; key = frame.keyboard.wait()) list.move(key);
     return list.surface();
