@@ -73,8 +73,8 @@ public:
         if (window_ == nullptr) throw Failure(std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, 656, 496);
         block.locks.num_lock = (SDL_GetModState() & KMOD_NUM) != 0;
-        // SDL turns SIGTERM into a closed window, and a hang-up should be one too.
-        std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+        // SDL turns SIGTERM into a closed window, and a hang-up or a quit should be one too.
+        for (const int signal : {SIGHUP, SIGQUIT}) std::signal(signal, [](int) { std::raise(SIGTERM); });
     }
 
     ~Window() override { SDL_Quit(); }
