@@ -214,7 +214,7 @@ void Disk::finish_committed_change() {
 /// Completes a journal if it can be completed here and now. Otherwise the commit stays as it was cut off: a damaged
 /// journal goes aside for good, and one for folders that are not there waits for them. Only the journal just left
 /// by a crash is reported; a waiting one was reported when it began to wait.
-void Disk::settle(const std::string& journal, bool reported) {
+void Disk::settle(const std::string& journal, bool report) {
     try {
         std::vector<Entry> pending;
         for (const Entry& entry : read_journal(journal)) {
@@ -230,7 +230,7 @@ void Disk::settle(const std::string& journal, bool reported) {
         } else {
             throw;
         }
-        if (!reported) return;
+        if (!report) return;
         journal_checked_ = true;
         throw Error(error.fault() == Fault::media_error ? Fault::media_error : Fault::disk_not_ready, error.line());
     }
@@ -274,6 +274,7 @@ std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool res
                                  line.find_first_not_of("0123456789abcdef", 2) == path_column - 1 &&
                                  line[path_column - 1] == ' ';
         require(well_formed, Fault::media_error);
+        // The DOS path stands where the host path goes, until it is found on the drives.
         entries.push_back({static_cast<Change>(line[0]), line.substr(2, 16), line.substr(path_column)});
     }
     for (Entry& entry : entries) {

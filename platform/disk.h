@@ -64,7 +64,7 @@ private:
     std::string locate(std::string_view path);
     std::string journal_path() const;
     void replace(const std::string& host_path, std::string_view contents);
-    void settle(const std::string& journal, bool reported);
+    void settle(const std::string& journal, bool report);
     void begin_to_wait(const std::string& journal);
     void remember_needed_files(const std::string& journal);
     std::vector<Entry> read_journal(const std::string& journal, bool resolving = true) const;
