@@ -33,10 +33,10 @@ public:
         return records_;
     }
 
-    std::string read(int record) {
+    std::string_view read(int record) {
         require(record >= 1 && record <= count(), Fault::bad_record_number);
         hold(record);
-        return bytes_.substr(offset_in_piece(record), length_);
+        return std::string_view(bytes_).substr(offset_in_piece(record), length_);
     }
 
     void write(int record, std::string_view contents) {
@@ -127,7 +127,7 @@ RecordFile::RecordFile(Disk& disk, Descriptor file, int record_length, Writes wr
 
 int RecordFile::record_count() const { return piece_->count(); }
 
-std::string RecordFile::read(int record) const { return piece_->read(record); }
+std::string_view RecordFile::read(int record) const { return piece_->read(record); }
 
 void RecordFile::write(int record, std::string_view contents) {
     require(record >= 1, Fault::bad_record_number);

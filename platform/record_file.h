@@ -18,8 +18,9 @@ public:
     int record_length() const { return record_length_; }
     /// The number of whole records in the file, those written so far included.
     int record_count() const;
-    /// Error 63 for a record that the file does not hold.
-    std::string read(int record) const;
+    /// Error 63 for a record that the file does not hold. The bytes stay valid until the file, or a copy of it, is
+    /// used again.
+    std::string_view read(int record) const;
     /// Shorter contents are filled with zeros, as are the records skipped. Error 50 when they are too long.
     void write(int record, std::string_view contents);
 

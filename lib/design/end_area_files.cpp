@@ -42,7 +42,7 @@ void write_end_areas(RecordFile& file, int record, VOLREC areas) {
 bool PAVEREC::was_written() const { return !are_all_zero(layers) || std::signbit(layers.front().centroid); }
 
 PAVEREC read_pavement(const RecordFile& file, int record, int layers) {
-    const std::string bytes = file.read(record);
+    const std::string_view bytes = file.read(record);
     PAVEREC pavement;
     for (int at = 0; at < 8 * layers; at += 8) {
         pavement.layers.push_back({unpack<float>(bytes, at), unpack<float>(bytes, at + 4)});

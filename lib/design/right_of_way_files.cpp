@@ -39,7 +39,7 @@ struct PlanRecord {
 };
 
 PlanRecord read_plan_record(const RecordFile& file, int record) {
-    const std::string bytes = file.read(record);
+    const std::string_view bytes = file.read(record);
     const PlanRecord values{unpack<double>(bytes, 0), unpack<double>(bytes, 8), unpack<std::int16_t>(bytes, 16)};
     require(values.number >= 0 && std::abs(values.first) < 1e10 && std::abs(values.second) < 1e10);
     return values;

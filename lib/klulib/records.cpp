@@ -11,10 +11,11 @@ namespace {
 constexpr std::size_t count_field = 8;
 constexpr std::size_t first_point = 10;
 
-/// Steps through the 4-byte reals that fill the rest of a record.
+/// Steps through the 4-byte reals that fill the rest of a record, as read or as being packed.
+template <typename Bytes>
 class Singles {
 public:
-    Singles(std::string& record, std::size_t offset) : record_(record), offset_(offset) {}
+    Singles(Bytes& record, std::size_t offset) : record_(record), offset_(offset) {}
 
     bool more() const { return offset_ < record_.size(); }
     double take() { return unpack<float>(record_, advance()); }
@@ -23,7 +24,7 @@ public:
 private:
     std::size_t advance() { return std::exchange(offset_, offset_ + sizeof(float)); }
 
-    std::string& record_;
+    Bytes& record_;
     std::size_t offset_;
 };
 
@@ -35,7 +36,7 @@ std::string empty_record(const RecordFile& file) {
 }  // namespace
 
 SECTREC DISKIO(const RecordFile& file, int record) {
-    std::string bytes = file.read(record);
+    const std::string_view bytes = file.read(record);
     const int count = unpack<std::int16_t>(bytes, count_field);
     require(count >= 0 && SECTREC::length(count) <= file.record_length());
     SECTREC section{unpack<double>(bytes, 0), Polyline(count)};
@@ -57,7 +58,7 @@ void DISKIO(RecordFile& file, int record, const SECTREC& section) {
 }
 
 HIREC DISKHI(const RecordFile& file, int record) {
-    std::string bytes = file.read(record);
+    const std::string_view bytes = file.read(record);
     HIREC shots;
     for (Singles values(bytes, 0); values.more();) shots.heights.push_back(values.take());
     return shots;
@@ -71,7 +72,7 @@ void DISKHI(RecordFile& file, int record, const HIREC& shots) {
 }
 
 VOLREC VOLIO(const RecordFile& file, int record) {
-    std::string bytes = file.read(record);
+    const std::string_view bytes = file.read(record);
     Singles values(bytes, 0);
     VOLREC areas{values.take(), values.take(), values.take(), {}};
     while (values.more()) areas.materials.push_back({values.take(), values.take()});

@@ -19,7 +19,9 @@ std::optional<RightOfWayLimit> limit_at(const std::optional<RightOfWayOffsets>& 
 
 /// Two lines that run outward, as one from left to right; `shared` points at the start of the left are dropped.
 Polyline across(const Polyline& left, const Polyline& right, int shared) {
-    Polyline whole(left.rbegin(), left.rend() - shared);
+    Polyline whole;
+    whole.reserve(left.size() + right.size());
+    whole.assign(left.rbegin(), left.rend() - shared);
     whole.insert(whole.end(), right.begin(), right.end());
     return whole;
 }

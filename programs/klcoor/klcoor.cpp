@@ -120,23 +120,23 @@ private:
             return;
         }
         std::vector<Polyline> originals = read_class(reader_, project_, section, SurfaceClass::original);
-        const DesignSection design = design_section(elements_, index, station, originals);
-        SAVEDESIGN(section, design, std::move(originals));
+        DesignSection design = design_section(elements_, index, station, originals);
+        SAVEDESIGN(section, std::move(design.surfaces), design.grade, std::move(originals));
         if (design.errors.any()) report_failure(section, design.errors);
     }
 
     /// Stores the design surfaces and their end areas.
-    void SAVEDESIGN(XSECROW& section, const DesignSection& design, std::vector<Polyline> originals) {
+    void SAVEDESIGN(XSECROW& section, std::vector<Polyline> design, double grade, std::vector<Polyline> originals) {
         for (int number = 1; number <= project_.ND; ++number) {
-            sections_.make_room(design.surfaces[number - 1].size());
-            sections_.write(section, project_.design_surface(number), design.surfaces[number - 1]);
+            sections_.make_room(design[number - 1].size());
+            sections_.write(section, project_.design_surface(number), design[number - 1]);
         }
-        SectionSurfaces surfaces{std::move(originals), design.surfaces, {}};
+        SectionSurfaces surfaces{std::move(originals), std::move(design), {}};
         if (elements_.roles.has_overbreak)
             surfaces.actual = read_class(reader_, project_, section, SurfaceClass::actual);
         StationAreas areas = ENDAREA(project_, surfaces, elements_.TOL);
-        if (areas.earthwork) areas.earthwork->first = design.grade;
-        if (areas.undercut) areas.undercut->first = design.grade;
+        if (areas.earthwork) areas.earthwork->first = grade;
+        if (areas.undercut) areas.undercut->first = grade;
         areas_.write(section, areas);
     }
 

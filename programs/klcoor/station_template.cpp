@@ -45,6 +45,7 @@ Pairing past(const TemplateLine& from, const TemplateLine& to, Pairing pair) {
 
 void blend_line(StationTemplate& design, std::size_t layer, Detail detail, Side side, const TemplateLine& blend) {
     Polyline& line = design.layers[layer][detail][side];
+    line.reserve(line.size() + blend.size());
     const bool holds_ditch = layer == design.earthwork && detail == Detail::cut;
     for (const TMPLPOINT& point : blend) {
         if (point.code == control::toe_of_foreslope && holds_ditch) design.TOE[side] = line.size();
@@ -126,6 +127,14 @@ TEMPLATE with_offsets_apart(TEMPLATE design, double TOL) {
 
 TemplateLine TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double fraction) {
     TemplateLine line;
+    TMPLINTERP(from, to, fraction, line);
+    return line;
+}
+
+void TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double fraction, TemplateLine& line) {
+    line.clear();
+    // Each step takes in a point of either line, or of both.
+    line.reserve(from.size() + to.size());
     const auto add = [&](Pairing at, int code) {
         line.push_back({std::lerp(from[at.from].x, to[at.to].x, fraction),
                         std::lerp(from[at.from].y, to[at.to].y, fraction), code});
@@ -134,7 +143,7 @@ TemplateLine TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double
         const Pairing pair = next_coded_pair(from, to, at);
         for (; at != pair; at = step_towards(at, pair)) add(at, control::none);
         add(pair, from[pair.from].code);
-        if (pair == outer_ends(from, to)) return line;
+        if (pair == outer_ends(from, to)) return;
     }
 }
 
@@ -146,12 +155,12 @@ StationTemplate station_template(const std::map<int, TEMPLATE>& templates, const
     design.layers.resize(roles.NT);
     design.earthwork = roles.NE - 1;
     design.fill_ditches = zone.fill_ditches;
+    TemplateLine blend;
     for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
         for (const Detail detail : both_details) {
             for (const Side side : both_sides) {
-                blend_line(
-                    design, layer, detail, side,
-                    TMPLINTERP(from.surfaces[layer][detail][side], to.surfaces[layer][detail][side], zone.fraction));
+                TMPLINTERP(from.surfaces[layer][detail][side], to.surfaces[layer][detail][side], zone.fraction, blend);
+                blend_line(design, layer, detail, side, blend);
             }
         }
     }

@@ -49,6 +49,8 @@ TEMPLATE with_offsets_apart(TEMPLATE design, double TOL);
 /// One side of a surface part of the way from one template to the next. Points of like code are paired, and those
 /// between them in turn. A point keeps its code only where the pairing was made by it, or at the outer end.
 TemplateLine TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double fraction);
+/// The same into a line whose room is used again.
+void TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double fraction, TemplateLine& line);
 
 StationTemplate station_template(const std::map<int, TEMPLATE>& templates, const TemplateZone& zone,
                                  const DesignRoles& roles);
