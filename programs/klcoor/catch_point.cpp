@@ -40,8 +40,9 @@ public:
           TOL_(TOL),
           errors_(errors) {}
 
-    /// A fill that meets no ground is tried as a cut. When that fails too the fill is given up: a second try as a fill
-    /// would run as the first did.
+    /// A fill that meets no ground is tried as a cut, and when that fails too, as a fill once more. Slope control has
+    /// had its say by then, so the last try runs the template's slopes as they stand and may end beyond the line.
+    /// Without slope control it would run as the first did, and is left out.
     CaughtSide run() const {
         const Earthwork kind = CUTFILL();
         Attempt first = attempt(kind, true);
@@ -49,6 +50,10 @@ public:
         if (kind == Earthwork::fill) {
             Attempt as_cut = attempt(Earthwork::cut, !first.reach.limit_acted);
             if (as_cut.reach.caught) return std::move(as_cut.side);
+            if (first.reach.limit_acted || as_cut.reach.limit_acted) {
+                Attempt again = attempt(Earthwork::fill, false);
+                if (again.reach.caught) return std::move(again.side);
+            }
         }
         return given_up(std::move(first.side));
     }

@@ -96,6 +96,7 @@ TEST(CatchPoint, RunsTheSlopesToTheGround) {
 
 TEST(CatchPoint, KeepsToTheRightOfWay) {
     const TEMPLATE steepening = with_fill_slopes({{slope_of(-4), 10000}, {slope_of(-2), 11000}});
+    const TEMPLATE flattening = with_fill_slopes({{slope_of(-2), 10}, {slope_of(-4), 10000}});
     const TEMPLATE ditched = ditched_template();
     const Polyline falling_away{{-100, 2}, {32, 2}, {40, -6}, {100, -6}};
     const auto slope = [](double offset) { return RightOfWayLimit{slope_control, offset}; };
@@ -107,7 +108,11 @@ TEST(CatchPoint, KeepsToTheRightOfWay) {
         {"too steep", steepening, {level(-5)}, {{22, -5}}, 4, slope(20)},
         // Where the ground is not surveyed out to the line, the catch point is unknown.
         {"a survey shorter than the right of way", steepening, {level(-4.76, 25)}, {{25, -3.25}}, 1, slope(35)},
+        {"the line inside a short survey", steepening, {level(-4.76, 25)}, {{22, -4.76}}, 0, slope(22)},
         {"a survey too short for any slope", steepening, {level(-5, 15)}, {{15, -0.75}}, 1, slope(40)},
+        // Staying inside would need more than the last slope, which is flatter here and runs past the survey: the
+        // fill is tried once more with the template's own slopes, and ends beyond the line.
+        {"no survey for the slope that would keep inside", flattening, {level(-5, 30)}, {{22, -5}}, 4, slope(20)},
         {"a wider ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {32, -2}, {40, 2}}, 0, ditch(40)},
         {"a ditch run out level", ditched, {falling_away}, {{20, -2}, {22, -2}, {36, -2}}, 0, ditch(50)},
         {"no room for the ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {30, 2}}, 4, ditch(25)},
