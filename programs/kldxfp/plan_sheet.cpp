@@ -22,9 +22,12 @@ PlanSheet::PlanSheet(const Alignment& survey, const Alignment& design) : first_s
     const double margins = 0.1 * length;
     scale = engineers_scale(std::max((height + margins) / plan_height, (length + margins) / plan_width), largest_scale);
 
-    // Roughly centred, and so that the round stations fall on the sheet's grid lines.
-    const double lead = round_down((plan_width * scale - length) / 2, scale) + side_margin * scale + first_station -
-                        round_down(first_station, scale);
+    // Roughly centred, the grid stepped from the survey's stationing, so that the labelled stations of the design
+    // fall on the sheet's grid lines.
+    const double first_survey_station = survey.front().station;
+    first_label = first_station - (first_survey_station - round_down(first_survey_station, scale));
+    const double lead =
+        round_down((plan_width * scale - length) / 2, scale) + side_margin * scale + first_station - first_label;
     const bool eastward = survey.back().point.east > survey.front().point.east - 0.01;
     direction = eastward ? 1 : -1;
     first_station_x = eastward ? west.point.east : east.point.east;

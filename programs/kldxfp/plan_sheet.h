@@ -30,6 +30,9 @@ struct PlanSheet {
     int direction = 1;
     double first_station = 0;
     double first_station_x = 0;
+    /// The design station of the first label and of the grid line under it: the design's first station, set back by
+    /// as much as the survey's first station lies past a round station. Round stations when both start alike.
+    double first_label = 0;
 
     /// The one place of a running station on the station axis.
     double x_of(double station) const { return first_station_x + direction * (station - first_station); }

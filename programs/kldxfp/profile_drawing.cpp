@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/design/profile_axes.h"
+#include "lib/graphics/grid.h"
 #include "platform/values.h"
 
 namespace vorentis::kldxfp {
@@ -81,12 +82,21 @@ void label_stations(DxfWriter& dxf, const PlanSheet& sheet, const Equations& equ
                     bool feet) {
     const double left = sheet.station_at(sheet.origin.x);
     const double right = sheet.station_at(sheet.origin.x + sheet_width * sheet.scale);
-    // The first label is the round station at or before the start.
+    // The first label is the one at or before the start.
     const double after = std::max(from - sheet.scale, std::min(left, right));
     const double until = std::min(to + 0.001, std::max(left, right));
+    const auto label = [&](double running, double equated) {
+        dxf.DXFTEXT("DNOTES", {sheet.x_of(running), sheet.profile_bottom() - 0.25 * sheet.scale}, 0.12 * sheet.scale,
+                    Justify::on_plus_sign, plus_station(equated, feet));
+    };
+    // Up to the first equation the labels keep to the sheet's grid; past it, to the round stations ahead.
+    const double first_equation = equations.empty() ? until : std::min(until, equation_positions(equations).front());
+    const double phase = sheet.first_label;
+    for (const double station : lines_between(after - phase, first_equation - phase, sheet.scale)) {
+        label(station + phase, station + phase);
+    }
     for (const StationTick& tick : station_ticks(equations, after, until, sheet.scale)) {
-        dxf.DXFTEXT("DNOTES", {sheet.x_of(tick.running), sheet.profile_bottom() - 0.25 * sheet.scale},
-                    0.12 * sheet.scale, Justify::on_plus_sign, plus_station(tick.equated, feet));
+        if (tick.running > first_equation) label(tick.running, tick.equated);
     }
 }
 

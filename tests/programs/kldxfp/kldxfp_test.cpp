@@ -106,22 +106,33 @@ TEST_F(PlanAndProfile, ProfilesLabelsAndEquationsShareOneStationAxis) {
     EXPECT_EQ(drawing.shapes("LINE", "VTANGENTS").at(0), (Spots{{5665, 2116}, {5770, 2200}}));
 }
 
-TEST_F(PlanAndProfile, TheDesignStationingPutsRoundStationsOnTheGridWhereverTheSurveyStarts) {
-    Alignment survey{{{5000, 3000}, 1000}, {{7000, 3000}}};
-    Alignment design{{{5000, 3000}, 1050}, {{7000, 3000}}};
-    restation(survey);
-    restation(design);
-    store([&](ProjectUpdate& update) {
-        write_alignment(update, KLSAG, survey);
-        write_alignment(update, KLDAG, design);
-    });
-    const DxfDrawing drawing = draw();
-    // 100 to the square: station 1000 stands 50 before the design's start, and on a grid line 0.75 in from the edge.
-    const double sheet_x = drawing.shapes("INSERT", "0").at(0).at(0).x;
-    EXPECT_EQ(drawing.places_of("10+00", "DNOTES"), (Spots{{4950, 1475}}));
-    EXPECT_DOUBLE_EQ(std::fmod(4950 - sheet_x - 75, 100), 0);
-    EXPECT_EQ(drawing.places_of("10+50", "DNOTES"), Spots{});
-    EXPECT_EQ(drawing.places_of("12+00", "DNOTES"), (Spots{{5150, 1475}}));
+TEST_F(PlanAndProfile, TheSurveysStationingStepsTheGridThatTheDesignStationsAreLabelledOn) {
+    // Both 2000 long, 100 to the square. The survey starts at 1000, a round station, so the design's labels run on
+    // from its own start at 1050, a square apart, each a whole number of squares from the sheet's first grid line.
+    struct Case {
+        double start_east, end_east;
+        double sheet_x;
+        double x_10_50, x_12_50;
+    };
+    // Eastward: 600 of margin, rounded to the square, and 75 to the grid: 5000 - 600 - 75. Westward the sheet's
+    // right edge lies at 7000 + 600 + 75 = 7675, and the sheet is 33.5 squares wide.
+    for (const Case& road : {Case{5000, 7000, 4325, 5000, 5200}, Case{7000, 5000, 4325, 7000, 6800}}) {
+        Alignment survey{{{road.start_east, 3000}, 1000}, {{road.end_east, 3000}}};
+        Alignment design{{{road.start_east, 3000}, 1050}, {{road.end_east, 3000}}};
+        restation(survey);
+        restation(design);
+        store([&](ProjectUpdate& update) {
+            write_alignment(update, KLSAG, survey);
+            write_alignment(update, KLDAG, design);
+        });
+        const DxfDrawing drawing = draw();
+        EXPECT_EQ(drawing.shapes("INSERT", "0"), (Shapes{{{road.sheet_x, 2500}}}));
+        EXPECT_EQ(drawing.places_of("10+50", "DNOTES"), (Spots{{road.x_10_50, 1475}}));
+        EXPECT_EQ(drawing.places_of("12+50", "DNOTES"), (Spots{{road.x_12_50, 1475}}));
+        EXPECT_EQ(drawing.places_of("30+50", "DNOTES").size(), 1) << "the last one, at the design's end";
+        EXPECT_EQ(drawing.places_of("10+00", "DNOTES"), Spots{});
+        EXPECT_EQ(drawing.places_of("12+00", "DNOTES"), Spots{});
+    }
 }
 
 TEST_F(PlanAndProfile, AWestwardMetricRoadIsProfiledFromTheRightInAHostRunToo) {
