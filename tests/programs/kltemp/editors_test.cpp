@@ -88,6 +88,9 @@ TEST(SlopeEditor, EditsAddsAndDeletes) {
         {"a single slope", typing(",3,"), "3.0@0", 0},
         {"the single slope becomes the unlimited one", two_more, "3.0@2 4.0@5 2.0@10000", 0},
         {"a new depth sorts the table", two_more + typing(",,9,"), "4.0@5 3.0@9 2.0@10000", 0},
+        // Worked by hand with the exchange sort: 4@3 is appended to 1@5 3@5 2@10000, and changes places first with
+        // 1@5 and then 1@5 with the unlimited slope.
+        {"equal depths", typing("AY1,5,A,3,5,A,4,3,"), "4.0@3 3.0@5 1.0@5 2.0@10000", 0},
         {"the unlimited slope is never deleted", two_more + "key LEFT LEFT" + typing("D") + "key LEFT" + typing("D,"),
          "3.0@2 2.0@10000", 0},
         {"back to a single slope", typing("AY4,5,DD,") + "expect          CUTSLOPE" + typing("D"), "2.0@10000", 0},
