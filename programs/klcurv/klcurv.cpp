@@ -45,14 +45,14 @@ public:
         const std::optional<KValues> stored = count() > 0 ? read_k_values(frame.files) : std::nullopt;
         k_ = stored.value_or(KValues{});
         recompute();
-        list.show();
+        show_marked();
         if (stored) {
             frame.say(2, 25, masked("K(crest)= ###.##", k_.crest));
             const double sag = ask_value(sag_field(), k_.sag);
             // The sag curves' required lengths change before the user goes on to the crest value.
             if (sag != std::exchange(k_.sag, sag)) {
                 recompute();
-                list.show();
+                show_marked();
             }
             k_.crest = ask_value(crest_field(), k_.crest);
             recompute();
@@ -65,6 +65,12 @@ public:
         k_ = {sag.number(), ask_value(crest_field())};
         recompute();
         return true;
+    }
+
+    /// The rows from the first VPI, marked on it while the K values that they depend on are asked.
+    void show_marked() {
+        list.show();
+        if (count() > 0) list.mark_current();
     }
 
     void save() {

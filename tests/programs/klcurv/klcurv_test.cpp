@@ -65,8 +65,11 @@ TEST_F(ProfileEditor, AChangedSagValueShowsItsRequiredLengthBeforeTheCrestValueI
     put("VPI", "3\r\n0,110,0\r\n1000,100,300\r\n2000,120,0\r\n");
     put("DKV", "20,30\r\n");
     // From -1 % to +2 %: 3 times K(sag).
-    const Outcome outcome = run(KLCURV, typing("50,") + "screen sag\n" + typing(",E"));
+    const Outcome outcome = run(KLCURV, "screen offered\n" + typing("50,") + "screen sag\n" + typing(",E"));
     EXPECT_THAT(screen_row(outcome.screens.at("sag"), 7), ContainsRegex(" 150 +300 +║"));
+    // The K values are asked with the list marked at its first VPI, as it is when they have been answered.
+    for (const char* asked : {"offered", "sag"})
+        EXPECT_THAT(screen_row(outcome.screens.at(asked), 5), HasSubstr("►BOP"));
     EXPECT_EQ(get("DKV"), "50,30\r\n");
 }
 
