@@ -54,6 +54,7 @@ TEST_F(TemplateLibrary, RenamesAndDeletesAllButATemplateInUse) {
 
 TEST_F(TemplateLibrary, AFullListTakesNoMore) {
     std::vector<TMPLREC> list;
+    list.reserve(99);
     for (int number = 0; number < 99; ++number) list.push_back({number, "ROAD"});
     ProjectUpdate update(project.files);
     SAVELIST(update, list);
