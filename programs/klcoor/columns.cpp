@@ -1,36 +1,13 @@
 #include "programs/klcoor/columns.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "lib/design/area_sum.h"
 
 namespace vorentis::klcoor {
 namespace {
-
-/// Follows one surface from left to right.
-class Trace {
-public:
-    explicit Trace(const Polyline& surface) : surface_(surface) {}
-
-    /// Moves on to the segment right of an offset, and returns the offset of the next corner, or `end` if sooner.
-    double advance_to(double offset, double end) {
-        while (next_ < surface_.size() && surface_[next_].offset <= offset) ++next_;
-        return next_ < surface_.size() ? std::min(surface_[next_].offset, end) : end;
-    }
-
-    bool is_present() const { return next_ > 0 && next_ < surface_.size(); }
-
-    double elevation(double offset) const {
-        const SectionPoint from = surface_[next_ - 1];
-        const SectionPoint to = surface_[next_];
-        return from.elevation + (to.elevation - from.elevation) * ((offset - from.offset) / (to.offset - from.offset));
-    }
-
-private:
-    const Polyline& surface_;
-    std::size_t next_ = 0;
-};
 
 /// The edges of the strips between two neighbouring corners.
 void find_edges(const std::vector<Trace>& traces, double left, double right, std::vector<double>& edges) {
@@ -51,12 +28,14 @@ void find_edges(const std::vector<Trace>& traces, double left, double right, std
 
 }  // namespace
 
-void for_each_column(const std::vector<const Polyline*>& surfaces, const std::function<void(const Column&)>& visit) {
+void for_each_column(std::span<const Polyline* const> surfaces, ColumnBuffers& buffers,
+                     const std::function<void(const Column&)>& visit) {
     if (surfaces.front()->empty()) return;
-    std::vector<Trace> traces;
-    traces.reserve(surfaces.size());
+    std::vector<Trace>& traces = buffers.traces;
+    traces.clear();
     for (const Polyline* surface : surfaces) traces.emplace_back(*surface);
-    std::vector<Level> levels(traces.size());
+    std::vector<Level>& levels = buffers.levels;
+    levels.assign(traces.size(), std::nullopt);
     const auto visit_at = [&](double offset, double width) {
         for (std::size_t i = 0; i < traces.size(); ++i) {
             levels[i] = traces[i].is_present() ? Level(traces[i].elevation(offset)) : std::nullopt;
@@ -64,7 +43,7 @@ void for_each_column(const std::vector<const Polyline*>& surfaces, const std::fu
         visit({offset, width, levels});
     };
 
-    std::vector<double> edges;
+    std::vector<double>& edges = buffers.edges;
     const double end = surfaces.front()->back().offset;
     for (double left = surfaces.front()->front().offset; left < end;) {
         double right = end;
@@ -79,14 +58,20 @@ void for_each_column(const std::vector<const Polyline*>& surfaces, const std::fu
     }
 }
 
-EndArea POLYAREA(const Polyline& lower, const Polyline& upper, double TOL) {
+EndArea POLYAREA(const Polyline& lower, const Polyline& upper, double TOL, ColumnBuffers& buffers) {
     AreaSum sum;
-    for_each_column({&lower, &upper}, [&](const Column& column) {
+    const std::array surfaces{&lower, &upper};
+    for_each_column(surfaces, buffers, [&](const Column& column) {
         const Level bottom = column.levels[0];
         const Level top = column.levels[1];
         if (bottom && top) sum.add(column.area(*top - *bottom));
     });
     return sum.total(TOL);
+}
+
+EndArea POLYAREA(const Polyline& lower, const Polyline& upper, double TOL) {
+    ColumnBuffers buffers;
+    return POLYAREA(lower, upper, TOL, buffers);
 }
 
 }  // namespace vorentis::klcoor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "lib/design/area_sum.h"
 #include "lib/project/design_roles.h"
@@ -32,8 +33,8 @@ double centre_elevation(const Polyline& surface, double TOL) {
 /// The cut of each material and the fill, added up column by column.
 class Takeoff {
 public:
-    Takeoff(const Project& project, const std::vector<Polyline>& originals)
-        : originals_(originals), stripped_down_to_(originals.size()), cuts_(originals.size()) {
+    Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers)
+        : originals_(originals), buffers_(buffers), stripped_down_to_(originals.size()), cuts_(originals.size()) {
         // Stripping goes down to the next surface that this section has, and needs that surface to be measured at all.
         std::optional<std::size_t> next;
         for (std::size_t material = originals.size(); material-- > 0;) {
@@ -43,9 +44,11 @@ public:
     }
 
     /// Visits the columns of these surfaces where the first of them and the ground are; the originals' levels follow.
-    void scan(std::vector<const Polyline*> surfaces, auto visit) {
-        for (const Polyline& original : originals_) surfaces.push_back(&original);
-        for_each_column(surfaces, [&](const Column& column) {
+    void scan(std::initializer_list<const Polyline*> surfaces, auto visit) {
+        std::vector<const Polyline*>& scanned = buffers_.surfaces;
+        scanned.assign(surfaces);
+        for (const Polyline& original : originals_) scanned.push_back(&original);
+        for_each_column(scanned, buffers_.columns, [&](const Column& column) {
             const Level level = column.levels.front();
             const Level ground = tops(column).front();
             if (level && ground) visit(column, *level, *ground);
@@ -109,6 +112,7 @@ private:
     }
 
     const std::vector<Polyline>& originals_;
+    EndAreaBuffers& buffers_;
     /// For a stripped material, the surface that it is stripped down to, when the section has one.
     std::vector<std::optional<std::size_t>> stripped_down_to_;
     std::vector<AreaSum> cuts_;
@@ -166,13 +170,13 @@ Polyline ground_after(const Polyline& ground, const Polyline& actual, double TOL
 }
 
 std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, const SectionSurfaces& section,
-                                                     PerSide<Polyline> overbreak, double TOL) {
+                                                     PerSide<Polyline> overbreak, double TOL, EndAreaBuffers& buffers) {
     std::vector<std::optional<ActualAreas>> areas(section.actual.size());
     std::vector<Polyline> originals = section.originals;
     for (std::size_t stage = 0; stage < areas.size(); ++stage) {
         const Polyline& actual = section.actual[stage];
         if (actual.empty()) continue;
-        const Takeoff takeoff(project, originals);
+        const Takeoff takeoff(project, originals, buffers);
         areas[stage] = {graded_areas(takeoff, actual, TOL), areas_inside(takeoff, actual, overbreak, TOL)};
 
         Polyline& ground = originals.front();
@@ -187,17 +191,19 @@ std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, con
 
 }  // namespace
 
-StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL) {
+StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL, EndAreaBuffers& buffers) {
     const DesignRoles roles = design_roles(project);
     const Polyline none;
     const auto design = [&](int number) -> const Polyline& { return number > 0 ? section.design[number - 1] : none; };
     const Polyline& earthwork = design(roles.NE);
-    const Takeoff takeoff(project, section.originals);
+    const Takeoff takeoff(project, section.originals, buffers);
 
     StationAreas areas;
     if (roles.NE > 1) {
         PAVEREC& pavement = areas.pavement.emplace();
-        for (int top = 1; top < roles.NE; ++top) pavement.layers.push_back(POLYAREA(design(top + 1), design(top), TOL));
+        for (int top = 1; top < roles.NE; ++top) {
+            pavement.layers.push_back(POLYAREA(design(top + 1), design(top), TOL, buffers.columns));
+        }
     }
     if (!earthwork.empty()) areas.earthwork = graded_areas(takeoff, earthwork, TOL);
     if (roles.has_undercut() && !design(roles.undercut()).empty()) {
@@ -205,9 +211,14 @@ StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, dou
     }
     if (!section.actual.empty()) {
         const Polyline& overbreak = roles.has_overbreak ? design(roles.overbreak()) : none;
-        areas.actual = actual_areas(project, section, overbreak_sides(overbreak), TOL);
+        areas.actual = actual_areas(project, section, overbreak_sides(overbreak), TOL, buffers);
     }
     return areas;
+}
+
+StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL) {
+    EndAreaBuffers buffers;
+    return ENDAREA(project, section, TOL, buffers);
 }
 
 }  // namespace vorentis::klcoor

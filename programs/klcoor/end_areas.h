@@ -5,6 +5,7 @@
 
 #include "lib/design/end_area_files.h"
 #include "lib/project/project.h"
+#include "programs/klcoor/columns.h"
 
 namespace vorentis::klcoor {
 
@@ -28,8 +29,15 @@ struct StationAreas {
     std::vector<std::optional<ActualAreas>> actual;
 };
 
+/// The room that measuring a section works in; a run keeps one from section to section.
+struct EndAreaBuffers {
+    ColumnBuffers columns;
+    std::vector<const Polyline*> surfaces;
+};
+
 /// Measures a section, as far as the ground was surveyed. The ends of a surface close vertically on the ground.
 /// Each actual surface is measured against what the one before it has left.
+StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL, EndAreaBuffers& buffers);
 StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, double TOL);
 
 }  // namespace vorentis::klcoor

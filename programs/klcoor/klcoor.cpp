@@ -51,13 +51,14 @@ void process_end_areas(Frame& frame, const Project& project) {
     ProjectUpdate update(frame.files);
     SectionReader reader(frame.files, project);
     AreaStore store(update, project, AreaStore::Actuals::whole_too);
+    EndAreaBuffers buffers;
     for (const int number : read_requests(frame, project)) {
         const XSECROW& section = project.sections[number - 1];
         show_progress(frame, "       PROCESSING ENDAREAS   ", section.station);
         const SectionSurfaces surfaces{read_class(reader, project, section, SurfaceClass::original),
                                        read_class(reader, project, section, SurfaceClass::design),
                                        read_class(reader, project, section, SurfaceClass::actual)};
-        store.write(section, ENDAREA(project, surfaces, frame.state.TOL()));
+        store.write(section, ENDAREA(project, surfaces, frame.state.TOL(), buffers));
         limits = {std::min(limits.lowest, number), std::max(limits.highest, number)};
     }
     write_processing_limits(update, limits);
@@ -134,7 +135,7 @@ private:
         SectionSurfaces surfaces{std::move(originals), std::move(design), {}};
         if (elements_.roles.has_overbreak)
             surfaces.actual = read_class(reader_, project_, section, SurfaceClass::actual);
-        StationAreas areas = ENDAREA(project_, surfaces, elements_.TOL);
+        StationAreas areas = ENDAREA(project_, surfaces, elements_.TOL, end_area_buffers_);
         if (areas.earthwork) areas.earthwork->first = grade;
         if (areas.undercut) areas.undercut->first = grade;
         areas_.write(section, areas);
@@ -153,6 +154,7 @@ private:
     SectionReader reader_;
     SectionStore sections_;
     AreaStore areas_;
+    EndAreaBuffers end_area_buffers_;
     std::vector<std::string> failures_;
 };
 
