@@ -98,6 +98,13 @@ bool is_work_file(const std::string& name) {
     return name.size() > 5 && name.front() == '.' && has_ending && is_dos_name(name.substr(1, name.size() - 5));
 }
 
+/// The complete DOS path of a file on the drives, from its host path below the root: "C/DATA/KLRDPABC.DAT" is
+/// "C:\DATA\KLRDPABC.DAT".
+std::string dos_path(std::string path) {
+    std::ranges::replace(path, '/', '\\');
+    return upper_case(path.insert(1, ":"));
+}
+
 /// The waiting journals, oldest first.
 std::vector<std::string> waiting_journals(const std::string& root) {
     std::vector<std::pair<long, std::string>> found;
@@ -266,16 +273,24 @@ std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool res
     require(text.size() <= longest_journal && (text.empty() || text.back() == '\n'), Fault::media_error);
 
     std::vector<Entry> entries;
+    // The host path that each line of the earlier form names, which its DOS path must lead back to.
+    std::vector<std::string> earlier_form;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
         const std::string line = text.substr(start, end - start);
         start = end + 1;
+        if (line.size() > 2 && (line[0] == 'W' || line[0] == 'D') && line[1] == '/') {
+            entries.push_back({static_cast<Change>(line[0]), "", dos_path(line.substr(2))});
+            earlier_form.push_back(drives_.root() + line.substr(1));
+            continue;
+        }
         const bool well_formed = line.size() > path_column && (line[0] == 'W' || line[0] == 'D') && line[1] == ' ' &&
                                  line.find_first_not_of("0123456789abcdef", 2) == path_column - 1 &&
                                  line[path_column - 1] == ' ';
         require(well_formed, Fault::media_error);
         // The DOS path stands where the host path goes, until it is found on the drives.
         entries.push_back({static_cast<Change>(line[0]), line.substr(2, 16), line.substr(path_column)});
+        earlier_form.emplace_back();
     }
     for (Entry& entry : entries) {
         // Only the complete form that a commit writes: no "..", no host path, no drive's root, no impossible name.
@@ -286,13 +301,17 @@ std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool res
         }
         require(complete, Fault::media_error);
     }
-    for (Entry& entry : entries) {
+    for (std::size_t line = 0; line < entries.size(); ++line) {
+        Entry& entry = entries[line];
         try {
             entry.host_path = drives_.host_path(entry.host_path);
         } catch (const Error&) {
             if (resolving) throw Error(Fault::disk_not_ready);
             entry.host_path.clear();
         }
+        // Through a link, or under another spelling, it would be some other file than the one the line was for.
+        require(earlier_form[line].empty() || entry.host_path.empty() || entry.host_path == earlier_form[line],
+                Fault::media_error);
     }
     return entries;
 }
@@ -300,6 +319,11 @@ std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool res
 /// True while the change is still to be made, false once it has been. Error 71 when the folder holds neither the
 /// contents that the line was written for nor those it leaves: it is some other folder under the same name.
 bool Disk::is_pending(const Entry& entry) const {
+    // A line of the earlier form has no fingerprint: it is pending while its prepared file or its target is there.
+    if (entry.fingerprint.empty()) {
+        return entry.change == Change::replace ? fingerprint_of(prepared_path(entry.host_path), false).has_value()
+                                               : host_entry_exists(entry.host_path);
+    }
     if (entry.change == Change::replace) {
         if (fingerprint_of(prepared_path(entry.host_path), false) == entry.fingerprint) return true;
         require(fingerprint_of(entry.host_path, true) == entry.fingerprint, Fault::disk_not_ready);
@@ -325,9 +349,8 @@ void Disk::carry_out(const std::vector<Entry>& entries, const std::string& journ
 }
 
 std::string Disk::journal_line(const Entry& entry) const {
-    std::string path = entry.host_path.substr(drives_.root().size() + 1);
-    std::ranges::replace(path, '/', '\\');
-    return static_cast<char>(entry.change) + (' ' + entry.fingerprint) + ' ' + upper_case(path.insert(1, ":")) + '\n';
+    return static_cast<char>(entry.change) + (' ' + entry.fingerprint) + ' ' +
+           dos_path(entry.host_path.substr(drives_.root().size() + 1)) + '\n';
 }
 
 /// Clears a folder of the work files that a crash left, before this program first uses it.

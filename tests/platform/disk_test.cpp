@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/printer.h"
 #include "tests/support/faults.h"
@@ -226,6 +227,26 @@ TEST(Journal, OneThatIsDamagedIsOneErrorAndTouchesNothing) {
         EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << what << ": at the next start";
         std::filesystem::remove_all(work.root + ".outside");
     }
+}
+
+/// A save that an earlier build of the system cut off left a journal of host paths without fingerprints. Refusing
+/// it would leave the project half old and half new for good, since its prepared files then go as work files.
+TEST(Journal, OneInTheEarlierFormIsCompleted) {
+    Workspace work;
+    work.restore(old_project);
+    std::istringstream journal(cut_commit(work, 1, swap_and_drop));
+    std::string earlier;
+    for (std::string line; std::getline(journal, line);) {
+        std::string path = line.substr(19);
+        std::ranges::replace(path, '\\', '/');
+        earlier += line.substr(0, 1) + '/' + path.erase(1, 1) + '\n';
+    }
+    ASSERT_EQ(earlier, "W/C/DATA/KLRE1ABC.DAT\nW/C/DATA/KLRE2ABC.DAT\nD/C/DATA/KLTMFABC.DAT\n");
+    write_host_file(work.root + "/.journal", earlier);
+
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0);
+    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+    EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal"));
 }
 
 TEST(Journal, OneThatIsAPipeIsRefusedWithoutWaiting) {
