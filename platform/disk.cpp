@@ -353,9 +353,17 @@ std::string Disk::journal_line(const Entry& entry) const {
            dos_path(entry.host_path.substr(drives_.root().size() + 1)) + '\n';
 }
 
-/// Clears a folder of the work files that a crash left, before this program first uses it.
+/// Clears a folder of the work files that a crash left, before this program first uses it. While another program
+/// holds the folder, from this root or another that links it, they may be the files of its save in progress. The
+/// root, which its console holds, is this root's alone.
 void Disk::sweep(const std::string& folder) {
     if (!swept_folders_.insert(folder).second) return;
+    FolderLock while_sweeping;
+    try {
+        if (folder != drives_.root() && !held_folder_.holds(folder) && !while_sweeping.claim(folder)) return;
+    } catch (const Error&) {
+        return;
+    }
     std::error_code unreadable;
     for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
         const std::string name = entry.path().filename();

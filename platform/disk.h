@@ -10,6 +10,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/drives.h"
+#include "platform/folder_lock.h"
 #include "platform/record_file.h"
 
 namespace vorentis {
@@ -46,6 +47,9 @@ public:
     void finish_committed_change();
     /// Another program has used the disk, and may have left a commit to complete.
     void forget_journal() { journal_checked_ = false; }
+    /// Holds the folder of a DOS directory for this program's changes, as long as it runs: see `FolderLock`. False
+    /// while another program holds it.
+    bool hold_folder(std::string_view directory) { return held_folder_.claim(drives_, directory); }
 
 private:
     friend class RecordFile;
@@ -79,6 +83,7 @@ private:
     bool journal_checked_ = false;
     /// Folders cleared of the work files that a crash left; a folder is cleared once, before it is first used.
     std::set<std::string> swept_folders_;
+    FolderLock held_folder_;
     /// Prepared files that a waiting journal still needs.
     std::set<std::string> still_needed_;
 };

@@ -19,9 +19,12 @@ bool same_folder(const Descriptor& one, const Descriptor& other) {
 }  // namespace
 
 bool FolderLock::claim(const Drives& drives, std::string_view directory) {
-    if (!drives.is_directory(directory)) return true;
+    return !drives.is_directory(directory) || claim(drives.host_path(directory));
+}
+
+bool FolderLock::claim(const std::string& host_folder) {
     // Opening follows the links, so that every name of the folder leads to the same hold.
-    Descriptor folder = Descriptor::open(drives.host_path(directory), O_RDONLY | O_DIRECTORY);
+    Descriptor folder = Descriptor::open(host_folder, O_RDONLY | O_DIRECTORY);
     if (held_ && same_folder(held_, folder)) return true;
     if (flock(folder.number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return false;
@@ -29,6 +32,15 @@ bool FolderLock::claim(const Drives& drives, std::string_view directory) {
     }
     held_ = std::move(folder);
     return true;
+}
+
+bool FolderLock::holds(const std::string& host_folder) const {
+    if (!held_) return false;
+    try {
+        return same_folder(held_, Descriptor::open(host_folder, O_RDONLY | O_DIRECTORY));
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 }  // namespace vorentis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/descriptor.h"
@@ -14,6 +15,10 @@ class FolderLock {
 public:
     /// Holds the folder of a DOS directory. False when another program holds it. A missing folder needs no hold.
     bool claim(const Drives& drives, std::string_view directory);
+    /// The same for a folder of the host, which must be there.
+    bool claim(const std::string& host_folder);
+    /// Whether this is the hold on that folder of the host, under whichever of its names.
+    bool holds(const std::string& host_folder) const;
 
 private:
     Descriptor held_;

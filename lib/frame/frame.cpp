@@ -55,7 +55,7 @@ void Frame::LOADSTATE() {
 
 void Frame::hold_data_directory() {
     const std::string directory = state.DATADIR.empty() ? "." : state.DATADIR;
-    if (data_lock_.claim(machine.drives, directory)) return;
+    if (machine.disk.hold_folder(directory)) return;
 
     const auto centred = [](std::string_view text) { return 40 - (static_cast<int>(text.size()) - 1) / 2; };
     const std::string folder = machine.drives.full_path(directory);
@@ -70,7 +70,7 @@ void Frame::hold_data_directory() {
     do {
         if (keyboard.look() == keys::escape) throw Error(Fault::path_access);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (!data_lock_.claim(machine.drives, directory));
+    } while (!machine.disk.hold_folder(directory));
 }
 
 void Frame::set_program_number(int number) {

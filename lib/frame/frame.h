@@ -9,7 +9,6 @@
 #include "lib/frame/data_files.h"
 #include "lib/klulib/frames.h"
 #include "lib/klulib/input.h"
-#include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "platform/values.h"
 
@@ -80,7 +79,6 @@ private:
 
     int program_number_;
     std::string program_directory_;
-    FolderLock data_lock_;
 };
 
 /// A program of the system: its number, and its work. Returning from the work is the common exit.

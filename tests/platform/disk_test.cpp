@@ -319,6 +319,30 @@ TEST(Journal, AWaitingJournalKeepsThePreparedFilesThatItNeeds) {
     EXPECT_EQ(plugged_in.read(R"(D:\MAPS\HILL.C1)"), "new map");
 }
 
+/// Two roots that link one data folder: a program of the one starts while a program of the other is saving there.
+/// The files that the save has prepared are not a crash's leftovers, and its renames must find them.
+TEST(Journal, AStartBesideASaveLeavesItsPreparedFiles) {
+    Workspace work;
+    Workspace beside;
+    std::filesystem::remove_all(beside.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(work.root + "/C/DATA", beside.root + "/C/DATA");
+    work.restore(old_project);
+    ASSERT_TRUE(work.disk.hold_folder(R"(C:\DATA)"));
+    EXPECT_FALSE(beside.disk.hold_folder(R"(C:\DATA)"));
+
+    bool started = false;
+    work.disk.before_change = [&] {
+        if (started || !std::filesystem::exists(work.root + "/.journal")) return;
+        started = true;
+        EXPECT_TRUE(beside.disk.exists(R"(C:\DATA\KLRE1ABC.DAT)"));
+    };
+    Transaction transaction(work.disk);
+    swap_and_drop(transaction);
+    transaction.commit();
+    EXPECT_TRUE(started);
+    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+}
+
 TEST(Disk, ReadsOnlyPlainFiles) {
     Workspace work;
     const std::string folder = work.root + "/C/DATA/";
