@@ -82,10 +82,9 @@ std::vector<ProfilePoint> GradeLine::outline() const {
 }
 
 std::vector<VPIFigures> profile_figures(const GradeLine& line, const KValues& k) {
-    std::vector<VPIFigures> figures;
-    figures.reserve(line.vpis().size());
+    std::vector<VPIFigures> figures(line.vpis().size());
     for (int vpi = 0; vpi < line.size(); ++vpi)
-        figures.push_back({line.required_length(vpi, k), line.falls_short(vpi, k), false, false});
+        figures[vpi] = {line.required_length(vpi, k), line.falls_short(vpi, k), false, false};
     for (int vpi = 0; vpi + 1 < line.size(); ++vpi) {
         const double next_length = line.vpis()[vpi + 1].curve_length;
         figures[vpi].required_overlap =
