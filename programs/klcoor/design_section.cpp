@@ -29,13 +29,12 @@ Polyline across(const Polyline& left, const Polyline& right, int shared) {
 }  // namespace
 
 DesignSection design_section(const DesignElements& elements, std::size_t index, double station,
-                             const std::vector<Polyline>& originals) {
+                             const std::vector<Polyline>& originals, StationTemplate& design) {
     const double TOL = elements.TOL;
     DesignSection section;
     section.grade = elements.profile.GRADEELEV(station);
 
-    StationTemplate design =
-        station_template(elements.templates, TMPLZONE(elements.locations, station), elements.roles);
+    station_template(elements.templates, TMPLZONE(elements.locations, station), elements.roles, design);
     SUPERELEV(design, elements.curves, station, TOL, section.errors);
     GRADEAPPLY(design, section.grade);
     DITCHPROF(design, elements.ditches, station, TOL, section.errors);

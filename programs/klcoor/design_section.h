@@ -32,8 +32,9 @@ struct DesignSection {
 };
 
 /// The section with an index in the project's list, at a running station. It always yields a section: what could
-/// not be built as asked is in `errors`.
+/// not be built as asked is in `errors`. The station's template is built in `design`, which a run keeps from one
+/// station to the next for its room.
 DesignSection design_section(const DesignElements& elements, std::size_t index, double station,
-                             const std::vector<Polyline>& originals);
+                             const std::vector<Polyline>& originals, StationTemplate& design);
 
 }  // namespace vorentis::klcoor

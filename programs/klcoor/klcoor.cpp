@@ -121,7 +121,7 @@ private:
             return;
         }
         std::vector<Polyline> originals = read_class(reader_, project_, section, SurfaceClass::original);
-        DesignSection design = design_section(elements_, index, station, originals);
+        DesignSection design = design_section(elements_, index, station, originals, station_template_);
         SAVEDESIGN(section, std::move(design.surfaces), design.grade, std::move(originals));
         if (design.errors.any()) report_failure(section, design.errors);
     }
@@ -154,6 +154,7 @@ private:
     SectionReader reader_;
     SectionStore sections_;
     AreaStore areas_;
+    StationTemplate station_template_;
     EndAreaBuffers end_area_buffers_;
     std::vector<std::string> failures_;
 };

@@ -65,15 +65,14 @@ SIDESLOPE side_slope(const SlopeTable& table, const SlopeTable& other, std::size
     return entry < table.size() ? table[entry] : SIDESLOPE{table.back().angle, other[entry].max_depth};
 }
 
-SlopeTable blend_slopes(const SlopeTable& from, const SlopeTable& to, double fraction) {
-    SlopeTable slopes(std::max(from.size(), to.size()));
+void blend_slopes(const SlopeTable& from, const SlopeTable& to, double fraction, SlopeTable& slopes) {
+    slopes.resize(std::max(from.size(), to.size()));
     for (std::size_t i = 0; i < slopes.size(); ++i) {
         const SIDESLOPE first = side_slope(from, to, i);
         const SIDESLOPE second = side_slope(to, from, i);
         slopes[i] = {std::lerp(first.angle, second.angle, fraction),
                      std::lerp(first.max_depth, second.max_depth, fraction)};
     }
-    return slopes;
 }
 
 /// Blends the special slopes, the side slopes and the overbreak distance.
@@ -85,8 +84,8 @@ void SLOPEINTRP(StationTemplate& design, const TEMPLATE& from, const TEMPLATE& t
                 std::lerp(special_slope(from, side, i), special_slope(to, side, i), fraction));
         }
         for (const Detail detail : both_details) {
-            design.side_slopes[detail][side] =
-                blend_slopes(from.side_slopes[detail][side], to.side_slopes[detail][side], fraction);
+            blend_slopes(from.side_slopes[detail][side], to.side_slopes[detail][side], fraction,
+                         design.side_slopes[detail][side]);
         }
     }
     design.overbreak = std::lerp(from.overbreak, to.overbreak, fraction);
@@ -149,10 +148,25 @@ void TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double fractio
 
 StationTemplate station_template(const std::map<int, TEMPLATE>& templates, const TemplateZone& zone,
                                  const DesignRoles& roles) {
+    StationTemplate design;
+    station_template(templates, zone, roles, design);
+    return design;
+}
+
+void station_template(const std::map<int, TEMPLATE>& templates, const TemplateZone& zone, const DesignRoles& roles,
+                      StationTemplate& design) {
     const TEMPLATE& from = templates.at(zone.from);
     const TEMPLATE& to = templates.at(zone.to);
-    StationTemplate design;
+    // The lines and tables keep their room from the station before; nothing else of it is kept.
     design.layers.resize(roles.NT);
+    for (auto& layer : design.layers) {
+        for (const Detail detail : both_details) {
+            for (const Side side : both_sides) layer[detail][side].clear();
+        }
+    }
+    for (const Side side : both_sides) design.special_slopes[side].clear();
+    design.TOE = {};
+    design.SUPLIM = {};
     design.earthwork = roles.NE - 1;
     design.fill_ditches = zone.fill_ditches;
     TemplateLine blend;
@@ -165,7 +179,6 @@ StationTemplate station_template(const std::map<int, TEMPLATE>& templates, const
         }
     }
     SLOPEINTRP(design, from, to, zone.fraction);
-    return design;
 }
 
 void GRADEAPPLY(StationTemplate& design, double grade) {

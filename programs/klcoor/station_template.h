@@ -54,6 +54,9 @@ void TMPLINTERP(const TemplateLine& from, const TemplateLine& to, double fractio
 
 StationTemplate station_template(const std::map<int, TEMPLATE>& templates, const TemplateZone& zone,
                                  const DesignRoles& roles);
+/// The same into a template whose room is used again.
+void station_template(const std::map<int, TEMPLATE>& templates, const TemplateZone& zone, const DesignRoles& roles,
+                      StationTemplate& design);
 
 /// Lifts every line to the profile grade.
 void GRADEAPPLY(StationTemplate& design, double grade);
