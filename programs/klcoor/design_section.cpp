@@ -51,6 +51,7 @@ DesignSection design_section(const DesignElements& elements, std::size_t index, 
         }
     }
 
+    section.surfaces.reserve(design.layers.size() + 1);  // and the overbreak surface
     for (const auto& layer : design.layers) {
         section.surfaces.push_back(
             across(layer[details[Side::left]][Side::left], layer[details[Side::right]][Side::right], 1));

@@ -79,6 +79,7 @@ public:
     VOLREC record(const Polyline& surface, double TOL) const {
         const EndArea fill = fill_.total(TOL);
         VOLREC areas{centre_elevation(surface, TOL), fill.area, fill.centroid};
+        areas.materials.reserve(cuts_.size());
         for (const AreaSum& cut : cuts_) areas.materials.push_back(cut.total(TOL));
         return areas;
     }
@@ -201,6 +202,7 @@ StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, dou
     StationAreas areas;
     if (roles.NE > 1) {
         PAVEREC& pavement = areas.pavement.emplace();
+        pavement.layers.reserve(roles.NE - 1);
         for (int top = 1; top < roles.NE; ++top) {
             pavement.layers.push_back(POLYAREA(design(top + 1), design(top), TOL, buffers.columns));
         }
