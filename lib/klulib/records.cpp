@@ -28,8 +28,11 @@ private:
     std::size_t offset_;
 };
 
-std::string empty_record(const RecordFile& file) {
-    std::string record(file.record_length(), '\0');
+/// A record of zeros for a write to pack into. Each record is packed and written before the next, so one room serves
+/// them all, and a run that writes thousands of sections takes memory for it once.
+std::string& empty_record(const RecordFile& file) {
+    thread_local std::string record;
+    record.assign(file.record_length(), '\0');
     return record;
 }
 
@@ -46,7 +49,7 @@ SECTREC DISKIO(const RecordFile& file, int record) {
 }
 
 void DISKIO(RecordFile& file, int record, const SECTREC& section) {
-    std::string bytes = empty_record(file);
+    std::string& bytes = empty_record(file);
     pack<double>(bytes, 0, section.station);
     pack<std::int16_t>(bytes, count_field, static_cast<std::int16_t>(section.points.size()));
     Singles values(bytes, first_point);
@@ -65,7 +68,7 @@ HIREC DISKHI(const RecordFile& file, int record) {
 }
 
 void DISKHI(RecordFile& file, int record, const HIREC& shots) {
-    std::string bytes = empty_record(file);
+    std::string& bytes = empty_record(file);
     Singles values(bytes, 0);
     for (const double height : shots.heights) values.put(height);
     file.write(record, bytes);
@@ -80,7 +83,7 @@ VOLREC VOLIO(const RecordFile& file, int record) {
 }
 
 void VOLIO(RecordFile& file, int record, const VOLREC& areas) {
-    std::string bytes = empty_record(file);
+    std::string& bytes = empty_record(file);
     Singles values(bytes, 0);
     for (const double leading : {areas.first, areas.second, areas.third}) values.put(leading);
     for (const EndArea& material : areas.materials) {
