@@ -50,6 +50,7 @@ constexpr const char* waiting_journal = ".journal-";
 /// One that is not a journal of this system is kept here, for whoever wants to look at it.
 constexpr const char* damaged_journal = ".journal.damaged";
 constexpr long longest_journal = 1L << 20;
+constexpr const char* pin_prefix = "..journal-";
 /// A letter, a blank, 16 digits of the fingerprint and a blank come before the path.
 constexpr std::size_t path_column = 19;
 
@@ -212,6 +213,7 @@ std::string Disk::journal_path() const { return drives_.root() + "/.journal"; }
 void Disk::finish_committed_change() {
     if (journal_checked_) return;
     still_needed_.clear();
+    still_pinned_.clear();
     for (const std::string& journal : waiting_journals(drives_.root())) settle(journal, false);
     if (host_entry_exists(journal_path())) settle(journal_path(), true);
     journal_checked_ = true;
@@ -223,11 +225,12 @@ void Disk::finish_committed_change() {
 /// by a crash is reported; a waiting one was reported when it began to wait.
 void Disk::settle(const std::string& journal, bool report) {
     try {
+        const std::vector<Entry> entries = read_journal(journal);
         std::vector<Entry> pending;
-        for (const Entry& entry : read_journal(journal)) {
+        for (const Entry& entry : entries) {
             if (is_pending(entry)) pending.push_back(entry);
         }
-        carry_out(pending, journal);
+        carry_out(pending, journal, prepared_folders(entries));
     } catch (const Error& error) {
         if (error.fault() == Fault::media_error) {
             if (std::rename(journal.c_str(), (drives_.root() + '/' + damaged_journal).c_str()) != 0) throw host_error();
@@ -256,7 +259,9 @@ void Disk::begin_to_wait(const std::string& journal) {
 void Disk::remember_needed_files(const std::string& journal) {
     try {
         for (const Entry& entry : read_journal(journal, false)) {
-            if (!entry.host_path.empty()) still_needed_.insert(prepared_path(entry.host_path));
+            if (entry.host_path.empty()) continue;
+            still_needed_.insert(prepared_path(entry.host_path));
+            still_pinned_.insert(folder_of(entry.host_path));
         }
     } catch (const Error&) {
     }
@@ -334,18 +339,38 @@ bool Disk::is_pending(const Entry& entry) const {
     return true;
 }
 
-/// Carries out the changes of a journal, makes them last and then lets the journal go.
-void Disk::carry_out(const std::vector<Entry>& entries, const std::string& journal) {
-    std::set<std::string> folders;
+/// Carries out the changes of a journal, makes them last and then lets the journal go, and its pins before it.
+void Disk::carry_out(const std::vector<Entry>& entries, const std::string& journal,
+                     const std::set<std::string>& pinned_folders) {
+    std::set<std::string> folders = pinned_folders;
     for (const Entry& entry : entries) {
         carry_out(entry.change, entry.host_path);
         folders.insert(folder_of(entry.host_path));
+    }
+    for (const std::string& folder : pinned_folders) {
+        announce_change();
+        if (unlink((folder + '/' + pin_name()).c_str()) != 0 && errno != ENOENT) throw host_error();
     }
     for (const std::string& folder : folders) make_names_durable(folder);
     announce_change();
     if (unlink(journal.c_str()) != 0) throw host_error();
     // A journal that came back would commit the next transaction's unfinished files.
     make_names_durable(drives_.root());
+}
+
+std::set<std::string> Disk::prepared_folders(const std::vector<Entry>& entries) {
+    std::set<std::string> folders;
+    for (const Entry& entry : entries) {
+        if (entry.change == Change::replace && !entry.host_path.empty()) folders.insert(folder_of(entry.host_path));
+    }
+    return folders;
+}
+
+/// Named after the root, so that each root lets go of its own pins only.
+std::string Disk::pin_name() const {
+    std::error_code unknown;
+    const std::string root = std::filesystem::weakly_canonical(drives_.root(), unknown);
+    return pin_prefix + fingerprint(root.empty() ? drives_.root() : root);
 }
 
 std::string Disk::journal_line(const Entry& entry) const {
@@ -365,8 +390,22 @@ void Disk::sweep(const std::string& folder) {
         return;
     }
     std::error_code unreadable;
+    // While a journal, of this root or of another, needs prepared files here, none of them goes. A pin of this root
+    // that no waiting journal needs is a commit's that was cut off before its journal was written.
+    bool pinned = false;
+    const std::string own_pin = pin_name();
     for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
         const std::string name = entry.path().filename();
+        if (name == own_pin && !still_pinned_.contains(folder)) {
+            announce_change();
+            unlink(entry.path().c_str());
+        } else {
+            pinned = pinned || name.starts_with(pin_prefix);
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        const std::string name = entry.path().filename();
+        if (pinned && name.ends_with(".new")) continue;
         const bool is_journal_draft = folder == drives_.root() && name == "..journal.tmp";
         if (!is_journal_draft && (folder == drives_.root() || !is_work_file(name))) continue;
         if (still_needed_.contains(entry.path()) || !entry.is_regular_file(unreadable) || entry.is_symlink()) continue;
@@ -490,12 +529,18 @@ void Transaction::commit_together() {
     std::string journal;
     for (const Disk::Entry& entry : entries) journal += disk_.journal_line(entry);
     disk_.finish_committed_change();
-    for (const std::string& folder : folders) make_names_durable(folder);
-    disk_.replace(disk_.journal_path(), journal);
+    try {
+        for (const std::string& folder : folders) disk_.replace(folder + '/' + disk_.pin_name(), journal);
+        for (const std::string& folder : folders) make_names_durable(folder);
+        disk_.replace(disk_.journal_path(), journal);
+    } catch (...) {
+        for (const std::string& folder : folders) unlink((folder + '/' + disk_.pin_name()).c_str());
+        throw;
+    }
     changes_.clear();
     // Should a change fail, the next use of the disk completes the journal.
     disk_.forget_journal();
-    disk_.carry_out(entries, disk_.journal_path());
+    disk_.carry_out(entries, disk_.journal_path(), folders);
     disk_.journal_checked_ = true;
 }
 

@@ -73,7 +73,12 @@ private:
     void remember_needed_files(const std::string& journal);
     std::vector<Entry> read_journal(const std::string& journal, bool resolving = true) const;
     bool is_pending(const Entry& entry) const;
-    void carry_out(const std::vector<Entry>& entries, const std::string& journal);
+    void carry_out(const std::vector<Entry>& entries, const std::string& journal,
+                   const std::set<std::string>& pinned_folders);
+    /// The file that stands beside the prepared files of a journal of this root until it is completed, since a
+    /// program of another root that links the folder cannot see the journal.
+    std::string pin_name() const;
+    static std::set<std::string> prepared_folders(const std::vector<Entry>& entries);
     void carry_out(Change change, const std::string& host_path);
     std::string journal_line(const Entry& entry) const;
     void sweep(const std::string& folder);
@@ -86,6 +91,8 @@ private:
     FolderLock held_folder_;
     /// Prepared files that a waiting journal still needs.
     std::set<std::string> still_needed_;
+    /// The folders where they lie.
+    std::set<std::string> still_pinned_;
 };
 
 /// Changes several files as one. The new files are prepared beside the old ones, which every reader goes on

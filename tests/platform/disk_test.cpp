@@ -343,6 +343,27 @@ TEST(Journal, AStartBesideASaveLeavesItsPreparedFiles) {
     EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
 }
 
+/// The same when the save was cut off: the other root cannot see its journal, and must keep what that needs.
+TEST(Journal, AStartFromAnotherRootLeavesACutOffSaveWhole) {
+    Workspace work;
+    Workspace beside;
+    std::filesystem::remove_all(beside.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(work.root + "/C/DATA", beside.root + "/C/DATA");
+    work.restore(old_project);
+    cut_commit(work, 1, swap_and_drop);
+    EXPECT_TRUE(beside.disk.exists(R"(C:\DATA\KLRE1ABC.DAT)"));
+
+    work.disk.forget_journal();
+    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0);
+    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+    // Once the save is whole, a crash's leftovers go again.
+    write_host_file(work.root + "/C/DATA/.KLRE1ABC.DAT.new", "half written");
+    Disk next_start(beside.drives);
+    next_start.exists(R"(C:\DATA\KLRE1ABC.DAT)");
+    EXPECT_EQ(project_files(work), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+    EXPECT_FALSE(std::filesystem::exists(work.root + "/C/DATA/.KLRE1ABC.DAT.new"));
+}
+
 TEST(Disk, ReadsOnlyPlainFiles) {
     Workspace work;
     const std::string folder = work.root + "/C/DATA/";
