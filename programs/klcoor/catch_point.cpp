@@ -74,7 +74,10 @@ private:
 
     Attempt attempt(Earthwork kind, bool limit_may_act) const {
         const Polyline& own = design_.earthwork_line(kind == Earthwork::fill ? Detail::fill : Detail::cut, side_);
-        CaughtSide side{kind, own, own.size() - 1};
+        CaughtSide side{kind, {}, own.size() - 1};
+        // Room for what the search adds to the template: a slope up through each lower layer, and the catching slope.
+        side.line.reserve(own.size() + design_.special_slopes[side_].size() + 1);
+        side.line.assign(own.begin(), own.end());
         const SlopeTable& slopes = design_.side_slopes[side.detail()][side_];
         Reach reach;
         switch (kind) {
