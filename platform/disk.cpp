@@ -416,9 +416,12 @@ void Disk::sweep(const std::string& folder) {
 
 void Disk::carry_out(Change change, const std::string& host_path) {
     announce_change();
-    const int result = change == Change::remove ? unlink(host_path.c_str())
-                                                : std::rename(prepared_path(host_path).c_str(), host_path.c_str());
-    if (result != 0 && errno != ENOENT) throw host_error();
+    // A file to delete may be gone already; a prepared file is there whenever a change is carried out, so one that
+    // is gone was taken by another hand, and the save is not whole.
+    if (change == Change::remove ? unlink(host_path.c_str()) != 0 && errno != ENOENT
+                                 : std::rename(prepared_path(host_path).c_str(), host_path.c_str()) != 0) {
+        throw host_error();
+    }
 }
 
 Transaction::~Transaction() {

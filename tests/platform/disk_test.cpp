@@ -364,6 +364,20 @@ TEST(Journal, AStartFromAnotherRootLeavesACutOffSaveWhole) {
     EXPECT_FALSE(std::filesystem::exists(work.root + "/C/DATA/.KLRE1ABC.DAT.new"));
 }
 
+/// A prepared file that some other hand took away is a save that failed, not one that went through.
+TEST(Journal, ASaveWhosePreparedFileIsGoneIsNotWhole) {
+    Workspace work;
+    work.restore(old_project);
+    work.disk.before_change = [&] {
+        if (std::filesystem::exists(work.root + "/.journal"))
+            std::filesystem::remove(work.root + "/C/DATA/.KLRE2ABC.DAT.new");
+    };
+    Transaction transaction(work.disk);
+    swap_and_drop(transaction);
+    EXPECT_NE(error_of([&] { transaction.commit(); }), 0);
+    EXPECT_TRUE(std::filesystem::exists(work.root + "/.journal")) << "the next start must hear of it too";
+}
+
 TEST(Disk, ReadsOnlyPlainFiles) {
     Workspace work;
     const std::string folder = work.root + "/C/DATA/";
