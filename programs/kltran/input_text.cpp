@@ -42,7 +42,8 @@ InputLines::InputLines(std::string_view contents) : rest_(contents.substr(0, con
 bool InputLines::next() {
     while (!rest_.empty()) {
         // CR LF, LF and CR all end a line, whichever computer wrote the file.
-        const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+        const auto line_end = std::ranges::find_if(rest_, [](char c) { return c == '\r' || c == '\n'; });
+        const auto end = static_cast<std::size_t>(line_end - rest_.begin());
         line_ = rest_.substr(0, end);
         rest_.remove_prefix(rest_.substr(end, 2) == "\r\n" ? end + 2 : std::min(end + 1, rest_.size()));
         ++lines_passed_;
