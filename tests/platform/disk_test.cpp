@@ -319,13 +319,18 @@ TEST(Journal, AWaitingJournalKeepsThePreparedFilesThatItNeeds) {
     EXPECT_EQ(plugged_in.read(R"(D:\MAPS\HILL.C1)"), "new map");
 }
 
+/// Makes the second root's data folder a link to the first's, as when one project folder is reached from two roots.
+void link_data_folder(const Workspace& work, const Workspace& beside) {
+    std::filesystem::remove_all(beside.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(work.root + "/C/DATA", beside.root + "/C/DATA");
+}
+
 /// Two roots that link one data folder: a program of the one starts while a program of the other is saving there.
 /// The files that the save has prepared are not a crash's leftovers, and its renames must find them.
 TEST(Journal, AStartBesideASaveLeavesItsPreparedFiles) {
     Workspace work;
     Workspace beside;
-    std::filesystem::remove_all(beside.root + "/C/DATA");
-    std::filesystem::create_directory_symlink(work.root + "/C/DATA", beside.root + "/C/DATA");
+    link_data_folder(work, beside);
     work.restore(old_project);
     ASSERT_TRUE(work.disk.hold_folder(R"(C:\DATA)"));
     EXPECT_FALSE(beside.disk.hold_folder(R"(C:\DATA)"));
@@ -347,8 +352,7 @@ TEST(Journal, AStartBesideASaveLeavesItsPreparedFiles) {
 TEST(Journal, AStartFromAnotherRootLeavesACutOffSaveWhole) {
     Workspace work;
     Workspace beside;
-    std::filesystem::remove_all(beside.root + "/C/DATA");
-    std::filesystem::create_directory_symlink(work.root + "/C/DATA", beside.root + "/C/DATA");
+    link_data_folder(work, beside);
     work.restore(old_project);
     cut_commit(work, 1, swap_and_drop);
     EXPECT_TRUE(beside.disk.exists(R"(C:\DATA\KLRE1ABC.DAT)"));
