@@ -30,11 +30,14 @@ double centre_elevation(const Polyline& surface, double TOL) {
     return right == surface.end() ? 0 : SECTELEV(0, left, *right, TOL);
 }
 
-/// The cut of each material and the fill, added up column by column.
+/// The cut of each material and the fill, added up column by column. A section is measured one takeoff at a time,
+/// and the sums are kept in the run's buffers, so that a takeoff takes no memory of its own.
 class Takeoff {
 public:
     Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers)
-        : originals_(originals), buffers_(buffers), stripped_down_to_(originals.size()), cuts_(originals.size()) {
+        : originals_(originals), buffers_(buffers), stripped_down_to_(buffers.stripped_down_to), cuts_(buffers.cuts) {
+        stripped_down_to_.assign(originals.size(), std::nullopt);
+        cuts_.assign(originals.size(), AreaSum());
         // Stripping goes down to the next surface that this section has, and needs that surface to be measured at all.
         std::optional<std::size_t> next;
         for (std::size_t material = originals.size(); material-- > 0;) {
@@ -42,6 +45,8 @@ public:
             if (!originals[material].empty()) next = material;
         }
     }
+    Takeoff(const Takeoff&) = delete;
+    Takeoff& operator=(const Takeoff&) = delete;
 
     /// Visits the columns of these surfaces where the first of them and the ground are; the originals' levels follow.
     void scan(std::initializer_list<const Polyline*> surfaces, auto visit) {
@@ -114,19 +119,18 @@ private:
 
     const std::vector<Polyline>& originals_;
     EndAreaBuffers& buffers_;
-    /// For a stripped material, the surface that it is stripped down to, when the section has one.
-    std::vector<std::optional<std::size_t>> stripped_down_to_;
-    std::vector<AreaSum> cuts_;
+    std::vector<std::optional<std::size_t>>& stripped_down_to_;
+    std::vector<AreaSum>& cuts_;
     AreaSum fill_;
 };
 
-VOLREC graded_areas(Takeoff takeoff, const Polyline& surface, double TOL) {
+VOLREC graded_areas(Takeoff&& takeoff, const Polyline& surface, double TOL) {
     takeoff.scan({&surface},
                  [&](const Column& column, double level, double ground) { takeoff.grade(column, level, ground); });
     return takeoff.record(surface, TOL);
 }
 
-VOLREC undercut_areas(Takeoff takeoff, const Polyline& undercut, const Polyline& earthwork, double TOL) {
+VOLREC undercut_areas(Takeoff&& takeoff, const Polyline& undercut, const Polyline& earthwork, double TOL) {
     // The undercut's excess begins where the earthwork surface has left the ground, stripped or cut.
     takeoff.scan({&undercut, &earthwork}, [&](const Column& column, double level, double ground) {
         const Level earthwork_level = column.levels[1];
@@ -137,7 +141,7 @@ VOLREC undercut_areas(Takeoff takeoff, const Polyline& undercut, const Polyline&
 }
 
 /// Between the hinges all of an actual surface counts; behind a cut slope, only what lies above the overbreak line.
-VOLREC areas_inside(Takeoff takeoff, const Polyline& actual, const PerSide<Polyline>& overbreak, double TOL) {
+VOLREC areas_inside(Takeoff&& takeoff, const Polyline& actual, const PerSide<Polyline>& overbreak, double TOL) {
     const Polyline left(overbreak[Side::left].rbegin(), overbreak[Side::left].rend());
     takeoff.scan({&actual, &left, &overbreak[Side::right]}, [&](const Column& column, double level, double ground) {
         const Side side = column.offset < 0 ? Side::left : Side::right;
@@ -177,8 +181,8 @@ std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, con
     for (std::size_t stage = 0; stage < areas.size(); ++stage) {
         const Polyline& actual = section.actual[stage];
         if (actual.empty()) continue;
-        const Takeoff takeoff(project, originals, buffers);
-        areas[stage] = {graded_areas(takeoff, actual, TOL), areas_inside(takeoff, actual, overbreak, TOL)};
+        VOLREC whole = graded_areas(Takeoff(project, originals, buffers), actual, TOL);
+        areas[stage] = {std::move(whole), areas_inside(Takeoff(project, originals, buffers), actual, overbreak, TOL)};
 
         Polyline& ground = originals.front();
         ground = ground_after(ground, actual, TOL);
@@ -197,7 +201,7 @@ StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, dou
     const Polyline none;
     const auto design = [&](int number) -> const Polyline& { return number > 0 ? section.design[number - 1] : none; };
     const Polyline& earthwork = design(roles.NE);
-    const Takeoff takeoff(project, section.originals, buffers);
+    const auto fresh_takeoff = [&] { return Takeoff(project, section.originals, buffers); };
 
     StationAreas areas;
     if (roles.NE > 1) {
@@ -207,9 +211,9 @@ StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, dou
             pavement.layers.push_back(POLYAREA(design(top + 1), design(top), TOL, buffers.columns));
         }
     }
-    if (!earthwork.empty()) areas.earthwork = graded_areas(takeoff, earthwork, TOL);
+    if (!earthwork.empty()) areas.earthwork = graded_areas(fresh_takeoff(), earthwork, TOL);
     if (roles.has_undercut() && !design(roles.undercut()).empty()) {
-        areas.undercut = undercut_areas(takeoff, design(roles.undercut()), earthwork, TOL);
+        areas.undercut = undercut_areas(fresh_takeoff(), design(roles.undercut()), earthwork, TOL);
     }
     if (!section.actual.empty()) {
         const Polyline& overbreak = roles.has_overbreak ? design(roles.overbreak()) : none;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "lib/design/area_sum.h"
 #include "lib/design/end_area_files.h"
 #include "lib/project/project.h"
 #include "programs/klcoor/columns.h"
@@ -33,6 +34,10 @@ struct StationAreas {
 struct EndAreaBuffers {
     ColumnBuffers columns;
     std::vector<const Polyline*> surfaces;
+    /// For each stripped material, the surface that it is stripped down to, when the section has one.
+    std::vector<std::optional<std::size_t>> stripped_down_to;
+    /// The cut of each material.
+    std::vector<AreaSum> cuts;
 };
 
 /// Measures a section, as far as the ground was surveyed. The ends of a surface close vertically on the ground.
