@@ -36,24 +36,39 @@ std::string& empty_record(const RecordFile& file) {
     return record;
 }
 
+/// Reads the station of a point record and puts its points into a line whose room is used again.
+double unpack_section(std::string_view bytes, int record_length, Polyline& points) {
+    const int count = unpack<std::int16_t>(bytes, count_field);
+    require(count >= 0 && SECTREC::length(count) <= record_length);
+    const double station = unpack<double>(bytes, 0);
+    points.resize(count);
+    Singles values(bytes, first_point);
+    for (SectionPoint& point : points) point = {values.take(), values.take()};
+    return station;
+}
+
 }  // namespace
 
 SECTREC DISKIO(const RecordFile& file, int record) {
-    const std::string_view bytes = file.read(record);
-    const int count = unpack<std::int16_t>(bytes, count_field);
-    require(count >= 0 && SECTREC::length(count) <= file.record_length());
-    SECTREC section{unpack<double>(bytes, 0), Polyline(count)};
-    Singles values(bytes, first_point);
-    for (SectionPoint& point : section.points) point = {values.take(), values.take()};
+    SECTREC section;
+    section.station = unpack_section(file.read(record), file.record_length(), section.points);
     return section;
 }
 
+void read_section_points(const RecordFile& file, int record, Polyline& points) {
+    unpack_section(file.read(record), file.record_length(), points);
+}
+
 void DISKIO(RecordFile& file, int record, const SECTREC& section) {
+    DISKIO(file, record, section.station, section.points);
+}
+
+void DISKIO(RecordFile& file, int record, double station, const Polyline& points) {
     std::string& bytes = empty_record(file);
-    pack<double>(bytes, 0, section.station);
-    pack<std::int16_t>(bytes, count_field, static_cast<std::int16_t>(section.points.size()));
+    pack<double>(bytes, 0, station);
+    pack<std::int16_t>(bytes, count_field, static_cast<std::int16_t>(points.size()));
     Singles values(bytes, first_point);
-    for (const SectionPoint& point : section.points) {
+    for (const SectionPoint& point : points) {
         values.put(point.offset);
         values.put(point.elevation);
     }

@@ -56,8 +56,12 @@ struct VOLREC {
 
 /// Reads a section; a point count outside 0..MNOP is error 9. MNOP follows from the file's record length.
 SECTREC DISKIO(const RecordFile& file, int record);
+/// Reads only the points of a section, with the same errors, into a line whose room is used again.
+void read_section_points(const RecordFile& file, int record, Polyline& points);
 /// Writes a section; more than MNOP points is error 50.
 void DISKIO(RecordFile& file, int record, const SECTREC& section);
+/// The same from a station and a line kept elsewhere, which then need not be copied into a record.
+void DISKIO(RecordFile& file, int record, double station, const Polyline& points);
 
 /// Reads all MNOP instrument heights.
 HIREC DISKHI(const RecordFile& file, int record);

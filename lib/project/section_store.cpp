@@ -63,10 +63,19 @@ SectionReader::SectionReader(const DataFiles& files, const Project& project)
       height_files_(project.NS()) {}
 
 Polyline SectionReader::points(const XSECROW& section, int surface) {
-    if (!section.has_data(surface)) return {};
+    Polyline points;
+    read_points(section, surface, points);
+    return points;
+}
+
+void SectionReader::read_points(const XSECROW& section, int surface, Polyline& points) {
+    if (!section.has_data(surface)) {
+        points.clear();
+        return;
+    }
     auto& file = point_files_[surface - 1];
     if (!file) file = files_.read_records(layout_.point_code(surface), SECTREC::length(layout_.MNOP));
-    return DISKIO(*file, section.record(surface)).points;
+    read_section_points(*file, section.record(surface), points);
 }
 
 std::vector<Polyline> SectionReader::all_surfaces(const XSECROW& section) {
@@ -103,7 +112,7 @@ void SectionStore::write(XSECROW& section, int surface, const Polyline& points, 
     }
     require(std::ssize(points) <= project_.MNOP, Fault::field_overflow);
     const int record = project_.allocate_record(section, surface);
-    DISKIO(point_file(surface), record, {section.station, points});
+    DISKIO(point_file(surface), record, section.station, points);
     DISKHI(height_file(surface), record, {heights});
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// No points when the section has no data on that surface.
     Polyline points(const XSECROW& section, int surface);
+    /// The same into a line whose room is used again, for a run that reads thousands of sections.
+    void read_points(const XSECROW& section, int surface, Polyline& points);
     /// The points of every surface that the set stores, from surface 1.
     std::vector<Polyline> all_surfaces(const XSECROW& section);
     /// The instrument heights of the section's first `count` points.

@@ -18,18 +18,17 @@ std::optional<RightOfWayLimit> limit_at(const std::optional<RightOfWayOffsets>& 
 }
 
 /// Two lines that run outward, as one from left to right; `shared` points at the start of the left are dropped.
-Polyline across(const Polyline& left, const Polyline& right, int shared) {
-    Polyline whole;
+void join_across(const Polyline& left, const Polyline& right, int shared, Polyline& whole) {
     whole.reserve(left.size() + right.size());
     whole.assign(left.rbegin(), left.rend() - shared);
     whole.insert(whole.end(), right.begin(), right.end());
-    return whole;
 }
 
 }  // namespace
 
 DesignSection design_section(const DesignElements& elements, std::size_t index, double station,
-                             const std::vector<Polyline>& originals, StationTemplate& design) {
+                             const std::vector<Polyline>& originals, StationTemplate& design,
+                             std::vector<Polyline>& surfaces) {
     const double TOL = elements.TOL;
     DesignSection section;
     section.grade = elements.profile.GRADEELEV(station);
@@ -51,13 +50,14 @@ DesignSection design_section(const DesignElements& elements, std::size_t index, 
         }
     }
 
-    section.surfaces.reserve(design.layers.size() + 1);  // and the overbreak surface
-    for (const auto& layer : design.layers) {
-        section.surfaces.push_back(
-            across(layer[details[Side::left]][Side::left], layer[details[Side::right]][Side::right], 1));
+    const std::size_t layers = design.layers.size();
+    surfaces.resize(layers + (elements.roles.has_overbreak ? 1 : 0));
+    for (std::size_t layer = 0; layer < layers; ++layer) {
+        const auto& lines = design.layers[layer];
+        join_across(lines[details[Side::left]][Side::left], lines[details[Side::right]][Side::right], 1,
+                    surfaces[layer]);
     }
-    if (elements.roles.has_overbreak)
-        section.surfaces.push_back(across(overbreak[Side::left], overbreak[Side::right], 0));
+    if (elements.roles.has_overbreak) join_across(overbreak[Side::left], overbreak[Side::right], 0, surfaces.back());
     return section;
 }
 

@@ -24,17 +24,18 @@ struct DesignElements {
     std::optional<RightOfWayOffsets> right_of_way;
 };
 
+/// What designing a section gives besides its surfaces.
 struct DesignSection {
     double grade = 0;
-    /// Every design surface from left to right. The OVERBREAK surface has no points where neither side is in cut.
-    std::vector<Polyline> surfaces;
     DESERRS errors;
 };
 
 /// The section with an index in the project's list, at a running station. It always yields a section: what could
-/// not be built as asked is in `errors`. The station's template is built in `design`, which a run keeps from one
-/// station to the next for its room.
+/// not be built as asked is in `errors`. Every design surface goes into `surfaces`, from left to right; the OVERBREAK
+/// surface has no points where neither side is in cut. The station's template is built in `design`. A run keeps
+/// both from one station to the next for their room.
 DesignSection design_section(const DesignElements& elements, std::size_t index, double station,
-                             const std::vector<Polyline>& originals, StationTemplate& design);
+                             const std::vector<Polyline>& originals, StationTemplate& design,
+                             std::vector<Polyline>& surfaces);
 
 }  // namespace vorentis::klcoor

@@ -21,13 +21,13 @@ namespace {
 
 constexpr int message_row = 15;
 
-std::vector<Polyline> read_class(SectionReader& reader, const Project& project, const XSECROW& section,
-                                 SurfaceClass kind) {
-    std::vector<Polyline> surfaces(project.count(kind));
+/// Reads the surfaces of one class into lines whose room is used again.
+void read_class(SectionReader& reader, const Project& project, const XSECROW& section, SurfaceClass kind,
+                std::vector<Polyline>& surfaces) {
+    surfaces.resize(project.count(kind));
     for (int number = 1; number <= project.count(kind); ++number) {
-        surfaces[number - 1] = reader.points(section, project.global_number(kind, number));
+        reader.read_points(section, project.global_number(kind, number), surfaces[number - 1]);
     }
-    return surfaces;
 }
 
 void show_progress(Frame& frame, std::string_view activity, double station) {
@@ -52,12 +52,14 @@ void process_end_areas(Frame& frame, const Project& project) {
     SectionReader reader(frame.files, project);
     AreaStore store(update, project, AreaStore::Actuals::whole_too);
     EndAreaBuffers buffers;
+    // Kept from one section to the next for the room of its lines.
+    SectionSurfaces surfaces;
     for (const int number : read_requests(frame, project)) {
         const XSECROW& section = project.sections[number - 1];
         show_progress(frame, "       PROCESSING ENDAREAS   ", section.station);
-        const SectionSurfaces surfaces{read_class(reader, project, section, SurfaceClass::original),
-                                       read_class(reader, project, section, SurfaceClass::design),
-                                       read_class(reader, project, section, SurfaceClass::actual)};
+        read_class(reader, project, section, SurfaceClass::original, surfaces.originals);
+        read_class(reader, project, section, SurfaceClass::design, surfaces.design);
+        read_class(reader, project, section, SurfaceClass::actual, surfaces.actual);
         store.write(section, ENDAREA(project, surfaces, frame.state.TOL(), buffers));
         limits = {std::min(limits.lowest, number), std::max(limits.highest, number)};
     }
@@ -120,22 +122,23 @@ private:
             sections_.write(section, project_.design_surface(1), {{0, elements_.profile.GRADEELEV(station)}});
             return;
         }
-        std::vector<Polyline> originals = read_class(reader_, project_, section, SurfaceClass::original);
-        DesignSection design = design_section(elements_, index, station, originals, station_template_);
-        SAVEDESIGN(section, std::move(design.surfaces), design.grade, std::move(originals));
+        read_class(reader_, project_, section, SurfaceClass::original, surfaces_.originals);
+        const DesignSection design =
+            design_section(elements_, index, station, surfaces_.originals, station_template_, surfaces_.design);
+        SAVEDESIGN(section, design.grade);
         if (design.errors.any()) report_failure(section, design.errors);
     }
 
-    /// Stores the design surfaces and their end areas.
-    void SAVEDESIGN(XSECROW& section, std::vector<Polyline> design, double grade, std::vector<Polyline> originals) {
+    /// Stores the design surfaces of the station in hand and their end areas.
+    void SAVEDESIGN(XSECROW& section, double grade) {
         for (int number = 1; number <= project_.ND; ++number) {
-            sections_.make_room(design[number - 1].size());
-            sections_.write(section, project_.design_surface(number), design[number - 1]);
+            const Polyline& design = surfaces_.design[number - 1];
+            sections_.make_room(design.size());
+            sections_.write(section, project_.design_surface(number), design);
         }
-        SectionSurfaces surfaces{std::move(originals), std::move(design), {}};
         if (elements_.roles.has_overbreak)
-            surfaces.actual = read_class(reader_, project_, section, SurfaceClass::actual);
-        StationAreas areas = ENDAREA(project_, surfaces, elements_.TOL, end_area_buffers_);
+            read_class(reader_, project_, section, SurfaceClass::actual, surfaces_.actual);
+        StationAreas areas = ENDAREA(project_, surfaces_, elements_.TOL, end_area_buffers_);
         if (areas.earthwork) areas.earthwork->first = grade;
         if (areas.undercut) areas.undercut->first = grade;
         areas_.write(section, areas);
@@ -155,6 +158,8 @@ private:
     SectionStore sections_;
     AreaStore areas_;
     StationTemplate station_template_;
+    /// The surfaces of the station in hand, kept from one station to the next for the room of their lines.
+    SectionSurfaces surfaces_;
     EndAreaBuffers end_area_buffers_;
     std::vector<std::string> failures_;
 };

@@ -41,7 +41,8 @@ TEST(SectionStore, GrowingKeepsWhatTheUpdateHasWritten) {
     Workspace space;
     Project project = empty_project(10);
     project.add_surface(SurfaceClass::design, {"SUBGRADE"});
-    project.sections = {project.blank_section(0), project.blank_section(50, SectionKind::phantom)};
+    project.sections = {project.blank_section(0), project.blank_section(50, SectionKind::phantom),
+                        project.blank_section(100)};
     const Polyline small{{-1, 5}, {1, 6}};
     const Polyline large(21, {0, 7});
 
@@ -59,6 +60,13 @@ TEST(SectionStore, GrowingKeepsWhatTheUpdateHasWritten) {
     EXPECT_EQ(reader.points(project.sections[0], 1), large);
     EXPECT_EQ(reader.points(project.sections[1], 1), small);
     EXPECT_EQ(reader.heights(project.sections[1], 1, 2), (std::vector<double>{0, 9}));
+
+    // A line that is read into keeps nothing of what it held.
+    Polyline line = large;
+    reader.read_points(project.sections[1], 1, line);
+    EXPECT_EQ(line, small);
+    reader.read_points(project.sections[2], 1, line);
+    EXPECT_TRUE(line.empty());
 }
 
 TEST(NewProject, AMetricHostProjectStartsWithADesignSurface) {
