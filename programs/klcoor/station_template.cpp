@@ -169,12 +169,12 @@ void station_template(const std::map<int, TEMPLATE>& templates, const TemplateZo
     design.SUPLIM = {};
     design.earthwork = roles.NE - 1;
     design.fill_ditches = zone.fill_ditches;
-    TemplateLine blend;
     for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
         for (const Detail detail : both_details) {
             for (const Side side : both_sides) {
-                TMPLINTERP(from.surfaces[layer][detail][side], to.surfaces[layer][detail][side], zone.fraction, blend);
-                blend_line(design, layer, detail, side, blend);
+                TMPLINTERP(from.surfaces[layer][detail][side], to.surfaces[layer][detail][side], zone.fraction,
+                           design.blend);
+                blend_line(design, layer, detail, side, design.blend);
             }
         }
     }

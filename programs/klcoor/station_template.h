@@ -27,6 +27,8 @@ struct StationTemplate {
     PerDetail<PerSide<SlopeTable>> side_slopes;
     double overbreak = 0;
     bool fill_ditches = false;
+    /// Room for each line as it is blended between the two templates, kept from one station to the next.
+    TemplateLine blend;
 
     Polyline& earthwork_line(Detail detail, Side side) { return layers[earthwork][detail][side]; }
     const Polyline& earthwork_line(Detail detail, Side side) const { return layers[earthwork][detail][side]; }
