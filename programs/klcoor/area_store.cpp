@@ -1,14 +1,16 @@
 #include "programs/klcoor/area_store.h"
 
+#include <utility>
+
 #include "lib/project/design_roles.h"
 
 namespace vorentis::klcoor {
 
-void AreaStore::write(const XSECROW& section, const StationAreas& areas) {
+void AreaStore::write(const XSECROW& section, StationAreas areas) {
     if (!section.has_data(ground_surface)) return;
     const int record = section.record(ground_surface);
-    const auto put = [&](const std::string& code, const VOLREC& measured) {
-        write_end_areas(file(code, VOLREC::length(project_.NO)), record, measured);
+    const auto put = [&](const std::string& code, VOLREC& measured) {
+        write_end_areas(file(code, VOLREC::length(project_.NO)), record, std::move(measured));
     };
 
     if (areas.pavement)
@@ -16,7 +18,7 @@ void AreaStore::write(const XSECROW& section, const StationAreas& areas) {
     if (areas.earthwork) put(KLTDV, *areas.earthwork);
     if (areas.undercut) put(KLUCV, *areas.undercut);
     for (int number = 1; number <= std::ssize(areas.actual); ++number) {
-        const auto& actual = areas.actual[number - 1];
+        auto& actual = areas.actual[number - 1];
         if (!actual) continue;
         if (actuals_ == Actuals::whole_too) put(KLAV(number), actual->whole);
         put(KLOV(number), actual->inside_overbreak);

@@ -17,8 +17,9 @@ public:
     AreaStore(ProjectUpdate& update, const Project& project, Actuals actuals)
         : update_(update), project_(project), actuals_(actuals) {}
 
-    /// A section without ground has no place in the files, and nothing to put there.
-    void write(const XSECROW& section, const StationAreas& areas);
+    /// A section without ground has no place in the files, and nothing to put there. The areas are handed over, so
+    /// that writing them takes no copy.
+    void write(const XSECROW& section, StationAreas areas);
 
 private:
     RecordFile& file(const std::string& code, int record_length);

@@ -1,6 +1,7 @@
 #include "programs/klcoor/klcoor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lib/alignment/alignment_files.h"
 #include "lib/design/processing_files.h"
@@ -141,7 +142,7 @@ private:
         StationAreas areas = ENDAREA(project_, surfaces_, elements_.TOL, end_area_buffers_);
         if (areas.earthwork) areas.earthwork->first = grade;
         if (areas.undercut) areas.undercut->first = grade;
-        areas_.write(section, areas);
+        areas_.write(section, std::move(areas));
     }
 
     void report_failure(const XSECROW& section, const DESERRS& errors) {
