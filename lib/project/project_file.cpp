@@ -82,13 +82,18 @@ std::string surface_line(const SURFROW& surface, SurfaceClass kind) {
     return line + line_end;
 }
 
-std::string section_line(const XSECROW& section) {
+/// A project has a line for each of up to 999 sections, so each goes straight onto the file's text.
+void add_section_line(std::string& text, const XSECROW& section) {
     const int ground = section.record(ground_surface);
-    std::string line = number_text(section.station) + ',' + number_text(section.phantom() ? -ground : ground);
-    if (section.control()) line += ".1";
-    for (std::size_t index = 1; index < section.records.size(); ++index)
-        line += ',' + number_text(section.records[index]);
-    return line + line_end;
+    text += number_text(section.station);
+    text += ',';
+    text += number_text(section.phantom() ? -ground : ground);
+    if (section.control()) text += ".1";
+    for (std::size_t index = 1; index < section.records.size(); ++index) {
+        text += ',';
+        text += number_text(section.records[index]);
+    }
+    text += line_end;
 }
 
 std::string free_records_line(const NEXTREC& list) {
@@ -122,7 +127,7 @@ void PROJSAVE(ProjectUpdate& update, const Project& project) {
         contents += surface_line(project.surface(surface), project.class_of(surface));
     for (const XSECROW& section : project.sections) {
         require(std::ssize(section.records) == project.NS());
-        contents += section_line(section);
+        add_section_line(contents, section);
     }
     for (const NEXTREC& list : project.free_records) contents += free_records_line(list);
     update.write(project_code(project.set), contents);
