@@ -10,17 +10,6 @@
 namespace vorentis::klcoor {
 namespace {
 
-/// What shows of one side from above: the top layer, then each lower one from where it comes out.
-struct Outline {
-    Polyline points;
-    /// The index of the superelevation limit; 0 when the outline has none.
-    std::size_t limit = 0;
-
-    double normal_cross_slope() const {
-        return (points.front().elevation - points[limit].elevation) / std::abs(points[limit].offset);
-    }
-};
-
 Polyline::const_iterator continuation(const Polyline& layer, SectionPoint end, Side side, double TOL) {
     const auto joint = std::ranges::find_if(layer, [&](SectionPoint point) {
         return std::abs(point.offset - end.offset) < TOL && std::abs(point.elevation - end.elevation) < TOL;
@@ -30,8 +19,10 @@ Polyline::const_iterator continuation(const Polyline& layer, SectionPoint end, S
                                 [&](SectionPoint point) { return outward(side) * (point.offset - end.offset) > -TOL; });
 }
 
-Outline outline_of(const StationTemplate& design, Detail detail, Side side, double TOL) {
-    Polyline points = design.layers.front()[detail][side];
+/// Builds the outline of one side in room that is used again.
+void outline_of(const StationTemplate& design, Detail detail, Side side, double TOL, Outline& outline) {
+    Polyline& points = outline.points;
+    points = design.layers.front()[detail][side];
     for (std::size_t layer = 1; layer <= design.earthwork; ++layer) {
         const Polyline& line = design.layers[layer][detail][side];
         points.insert(points.end(), continuation(line, points.back(), side, TOL), line.end());
@@ -40,8 +31,7 @@ Outline outline_of(const StationTemplate& design, Detail detail, Side side, doub
     const auto at_limit =
         std::ranges::find_if(points, [&](SectionPoint point) { return std::abs(point.offset - limit) < TOL; });
     const bool found = at_limit != points.end() && std::abs(limit) > TOL;
-    const std::size_t index = found ? at_limit - points.begin() : 0;
-    return {std::move(points), index};
+    outline.limit = found ? at_limit - points.begin() : 0;
 }
 
 /// The cross slope that a side is rotated to. The outside leads; the inside follows once the section is a plane.
@@ -62,15 +52,14 @@ double cross_slope(const BankedCurve& curve, double station, Side side, double o
 
 /// How far each outline point rises, as the elevations of a line over the distances from the centre. Up to the
 /// limit the outside is only raised and the inside only lowered; what lies beyond moves with the limit.
-Polyline rise_of(const Outline& outline, double slope, bool is_outside) {
-    Polyline rise;
+void rise_of(const Outline& outline, double slope, bool is_outside, Polyline& rise) {
+    rise.clear();
     for (std::size_t i = 0; i < outline.points.size(); ++i) {
         const double distance = std::abs(outline.points[i].offset);
         const double to_plane = outline.points.front().elevation - slope * distance - outline.points[i].elevation;
         const double allowed = is_outside ? std::max(to_plane, 0.0) : std::min(to_plane, 0.0);
         rise.push_back({distance, i <= outline.limit ? allowed : rise.back().elevation});
     }
-    return rise;
 }
 
 /// How far the outline rises at a distance from the centre. What lies beyond its end moves with its end.
@@ -124,9 +113,9 @@ void SUPERAPPLY(StationTemplate& design, Detail detail, Side side, const Polylin
 }
 
 void bank_detail(StationTemplate& design, Detail detail, const BankedCurve& curve, double station, double TOL,
-                 DESERRS& errors) {
-    PerSide<Outline> outlines;
-    for (const Side side : both_sides) outlines[side] = outline_of(design, detail, side, TOL);
+                 DESERRS& errors, BankingBuffers& buffers) {
+    PerSide<Outline>& outlines = buffers.outlines;
+    for (const Side side : both_sides) outline_of(design, detail, side, TOL, outlines[side]);
     for (const Side side : both_sides) {
         const Outline& own = outlines[side];
         if (own.limit == 0) {
@@ -135,7 +124,8 @@ void bank_detail(StationTemplate& design, Detail detail, const BankedCurve& curv
         }
         const Outline& leading = outlines[curve.outside].limit > 0 ? outlines[curve.outside] : own;
         const double slope = cross_slope(curve, station, side, own.normal_cross_slope(), leading.normal_cross_slope());
-        SUPERAPPLY(design, detail, side, rise_of(own, slope, side == curve.outside), TOL);
+        rise_of(own, slope, side == curve.outside, buffers.rise);
+        SUPERAPPLY(design, detail, side, buffers.rise, TOL);
     }
 }
 
@@ -157,12 +147,18 @@ std::vector<BankedCurve> banked_curves(const ElementTable& elements,
 }
 
 void SUPERELEV(StationTemplate& design, const std::vector<BankedCurve>& curves, double station, double TOL,
-               DESERRS& errors) {
+               DESERRS& errors, BankingBuffers& buffers) {
     const auto curve = std::ranges::find_if(curves, [&](const BankedCurve& candidate) {
         return at_or_after(station, candidate.stations.front()) && at_or_before(station, candidate.stations.back());
     });
     if (curve == curves.end()) return;
-    for (const Detail detail : both_details) bank_detail(design, detail, *curve, station, TOL, errors);
+    for (const Detail detail : both_details) bank_detail(design, detail, *curve, station, TOL, errors, buffers);
+}
+
+void SUPERELEV(StationTemplate& design, const std::vector<BankedCurve>& curves, double station, double TOL,
+               DESERRS& errors) {
+    BankingBuffers buffers;
+    SUPERELEV(design, curves, station, TOL, errors, buffers);
 }
 
 }  // namespace vorentis::klcoor

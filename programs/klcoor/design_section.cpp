@@ -27,14 +27,15 @@ void join_across(const Polyline& left, const Polyline& right, int shared, Polyli
 }  // namespace
 
 DesignSection design_section(const DesignElements& elements, std::size_t index, double station,
-                             const std::vector<Polyline>& originals, StationTemplate& design,
+                             const std::vector<Polyline>& originals, DesignBuffers& buffers,
                              std::vector<Polyline>& surfaces) {
     const double TOL = elements.TOL;
     DesignSection section;
     section.grade = elements.profile.GRADEELEV(station);
 
+    StationTemplate& design = buffers.station_template;
     station_template(elements.templates, TMPLZONE(elements.locations, station), elements.roles, design);
-    SUPERELEV(design, elements.curves, station, TOL, section.errors);
+    SUPERELEV(design, elements.curves, station, TOL, section.errors, buffers.banking);
     GRADEAPPLY(design, section.grade);
     DITCHPROF(design, elements.ditches, station, TOL, section.errors);
 

@@ -30,12 +30,19 @@ struct DesignSection {
     DESERRS errors;
 };
 
+/// The room that designing a section works in; a run keeps one from station to station.
+struct DesignBuffers {
+    /// The template of the station in hand.
+    StationTemplate station_template;
+    BankingBuffers banking;
+};
+
 /// The section with an index in the project's list, at a running station. It always yields a section: what could
-/// not be built as asked is in `errors`. Every design surface goes into `surfaces`, from left to right; the OVERBREAK
-/// surface has no points where neither side is in cut. The station's template is built in `design`. A run keeps
-/// both from one station to the next for their room.
+/// not be built as asked is in `errors`. Every design surface goes into `surfaces`, from left to right, whose lines
+/// a run keeps from one station to the next for their room; the OVERBREAK surface has no points where neither side
+/// is in cut.
 DesignSection design_section(const DesignElements& elements, std::size_t index, double station,
-                             const std::vector<Polyline>& originals, StationTemplate& design,
+                             const std::vector<Polyline>& originals, DesignBuffers& buffers,
                              std::vector<Polyline>& surfaces);
 
 }  // namespace vorentis::klcoor

@@ -125,7 +125,7 @@ private:
         }
         read_class(reader_, project_, section, SurfaceClass::original, surfaces_.originals);
         const DesignSection design =
-            design_section(elements_, index, station, surfaces_.originals, station_template_, surfaces_.design);
+            design_section(elements_, index, station, surfaces_.originals, design_buffers_, surfaces_.design);
         SAVEDESIGN(section, design.grade);
         if (design.errors.any()) report_failure(section, design.errors);
     }
@@ -158,7 +158,7 @@ private:
     SectionReader reader_;
     SectionStore sections_;
     AreaStore areas_;
-    StationTemplate station_template_;
+    DesignBuffers design_buffers_;
     /// The surfaces of the station in hand, kept from one station to the next for the room of their lines.
     SectionSurfaces surfaces_;
     EndAreaBuffers end_area_buffers_;

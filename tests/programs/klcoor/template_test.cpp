@@ -82,11 +82,13 @@ TEST(Superelevation, GoesThroughItsSevenCases) {
         double station, outside_edge, inside_edge;
     } cases[] = {{-1, -0.2, -0.2}, {5, -0.15, -0.2}, {20, 0, -0.2},     {35, 0.15, -0.2},   {50, 0.3, -0.3},
                  {150, 0.6, -0.6}, {220, 0.5, -0.5}, {310, 0.05, -0.2}, {330, -0.05, -0.2}, {361, -0.2, -0.2}};
+    // One room serves every case, as it serves every station of a run.
+    BankingBuffers buffers;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.station);
         StationTemplate design = only(crowned());
         DESERRS errors;
-        SUPERELEV(design, right_curve, c.station, TOL, errors);
+        SUPERELEV(design, right_curve, c.station, TOL, errors, buffers);
         EXPECT_FALSE(errors.any());
         const double up = c.outside_edge;
         const double down = c.inside_edge;
