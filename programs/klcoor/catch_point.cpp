@@ -20,12 +20,6 @@ struct Reach {
     bool limit_acted = false;
 };
 
-/// One try at a side, as a cut or as a fill.
-struct Attempt {
-    CaughtSide side;
-    Reach reach;
-};
-
 /// The search on one side: as `CUTFILL` finds it, and then, for a fill that meets no ground, as a cut.
 class CatchSearch {
 public:
@@ -42,20 +36,23 @@ public:
 
     /// A fill that meets no ground is tried as a cut, and when that fails too, as a fill once more. Slope control has
     /// had its say by then, so the last try runs the template's slopes as they stand and may end beyond the line.
-    /// Without slope control it would run as the first did, and is left out.
-    CaughtSide run() const {
+    /// Without slope control it would run as the first did, and is left out. The first try is made in `caught`.
+    void run(CaughtSide& caught) const {
         const Earthwork kind = CUTFILL();
-        Attempt first = attempt(kind, true);
-        if (first.reach.caught) return std::move(first.side);
+        const Reach first = attempt(kind, true, caught);
+        if (first.caught) return;
         if (kind == Earthwork::fill) {
-            Attempt as_cut = attempt(Earthwork::cut, !first.reach.limit_acted);
-            if (as_cut.reach.caught) return std::move(as_cut.side);
-            if (first.reach.limit_acted || as_cut.reach.limit_acted) {
-                Attempt again = attempt(Earthwork::fill, false);
-                if (again.reach.caught) return std::move(again.side);
+            // The first try is what is left when all fail, so the others are made beside it.
+            CaughtSide other;
+            Reach reach = attempt(Earthwork::cut, !first.limit_acted, other);
+            if (!reach.caught && (first.limit_acted || reach.limit_acted))
+                reach = attempt(Earthwork::fill, false, other);
+            if (reach.caught) {
+                caught = std::move(other);
+                return;
             }
         }
-        return given_up(std::move(first.side));
+        given_up(caught);
     }
 
 private:
@@ -72,9 +69,11 @@ private:
         return toe_ && ground_.covers(cut_detail()[*toe_]) ? Earthwork::shallow_cut : Earthwork::fill;
     }
 
-    Attempt attempt(Earthwork kind, bool limit_may_act) const {
+    /// One try at the side, as a cut or as a fill, made in a side whose room is used again.
+    Reach attempt(Earthwork kind, bool limit_may_act, CaughtSide& side) const {
         const Polyline& own = design_.earthwork_line(kind == Earthwork::fill ? Detail::fill : Detail::cut, side_);
-        CaughtSide side{kind, {}, own.size() - 1};
+        side.kind = kind;
+        side.hinge = own.size() - 1;
         // Room for what the search adds to the template: a slope up through each lower layer, and the catching slope.
         side.line.reserve(own.size() + design_.special_slopes[side_].size() + 1);
         side.line.assign(own.begin(), own.end());
@@ -86,7 +85,7 @@ private:
         case Earthwork::shallow_cut: reach = {catch_shallow_cut(side.line)}; break;
         }
         if (reach.caught) reach.caught = ROWCHECK(side);
-        return {std::move(side), reach};
+        return reach;
     }
 
     Reach catch_fill(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
@@ -287,10 +286,9 @@ private:
     }
 
     /// No ground was found: the side ends where the survey does.
-    CaughtSide given_up(CaughtSide side) const {
+    void given_up(CaughtSide& side) const {
         errors_.mark(DesignError::no_catch_point, side_);
         ground_.cut_at_end_of_survey(side.line);
-        return side;
     }
 
     const StationTemplate& design_;
@@ -307,11 +305,21 @@ private:
 
 CaughtSide CATCHPT(const StationTemplate& design, Side side, const std::vector<Polyline>& originals,
                    const std::optional<RightOfWayLimit>& limit, double TOL, DESERRS& errors) {
+    CaughtSide caught;
+    CATCHPT(design, side, originals, limit, TOL, errors, caught);
+    return caught;
+}
+
+void CATCHPT(const StationTemplate& design, Side side, const std::vector<Polyline>& originals,
+             const std::optional<RightOfWayLimit>& limit, double TOL, DESERRS& errors, CaughtSide& caught) {
     if (originals.front().size() < 2) {
         errors.mark(DesignError::no_catch_point, side);
-        return {Earthwork::fill, design.earthwork_line(Detail::fill, side)};
+        caught.kind = Earthwork::fill;
+        caught.line = design.earthwork_line(Detail::fill, side);
+        caught.hinge = 0;
+        return;
     }
-    return CatchSearch(design, side, originals, limit, TOL, errors).run();
+    CatchSearch(design, side, originals, limit, TOL, errors).run(caught);
 }
 
 }  // namespace vorentis::klcoor

@@ -37,5 +37,8 @@ struct CaughtSide {
 /// ground and the layers under it. A side that finds no ground is marked, and ends where the survey does.
 CaughtSide CATCHPT(const StationTemplate& design, Side side, const std::vector<Polyline>& originals,
                    const std::optional<RightOfWayLimit>& limit, double TOL, DESERRS& errors);
+/// The same into a side whose room is used again.
+void CATCHPT(const StationTemplate& design, Side side, const std::vector<Polyline>& originals,
+             const std::optional<RightOfWayLimit>& limit, double TOL, DESERRS& errors, CaughtSide& caught);
 
 }  // namespace vorentis::klcoor

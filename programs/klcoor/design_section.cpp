@@ -40,14 +40,14 @@ DesignSection design_section(const DesignElements& elements, std::size_t index, 
     DITCHPROF(design, elements.ditches, station, TOL, section.errors);
 
     PerSide<Detail> details;
-    PerSide<Polyline> overbreak;
+    PerSide<Polyline>& overbreak = buffers.overbreak;
     for (const Side side : both_sides) {
-        const CaughtSide caught =
-            CATCHPT(design, side, originals, limit_at(elements.right_of_way, index, side), TOL, section.errors);
+        CaughtSide& caught = buffers.caught[side];
+        CATCHPT(design, side, originals, limit_at(elements.right_of_way, index, side), TOL, section.errors, caught);
         details[side] = caught.detail();
         design.earthwork_line(caught.detail(), side) = caught.line;
         if (elements.roles.has_overbreak) {
-            overbreak[side] = OBREAKLINE(caught, side, design.overbreak, originals.front(), TOL, section.errors);
+            OBREAKLINE(caught, side, design.overbreak, originals.front(), TOL, section.errors, overbreak[side]);
         }
     }
 

@@ -35,6 +35,10 @@ struct DesignBuffers {
     /// The template of the station in hand.
     StationTemplate station_template;
     BankingBuffers banking;
+    /// Each side of the earthwork surface as the catch point search leaves it.
+    PerSide<CaughtSide> caught;
+    /// Each side of the overbreak line.
+    PerSide<Polyline> overbreak;
 };
 
 /// The section with an index in the project's list, at a running station. It always yields a section: what could

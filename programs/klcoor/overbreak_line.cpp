@@ -19,33 +19,42 @@ SectionPoint prolonged_end(const Polyline& line, Side side, double TOL) {
 }
 
 /// The hinge, then the slopes set back. A slope without length would give the last segment no direction.
-Polyline set_back(const CaughtSide& caught, double across, double TOL) {
-    Polyline line{caught.line[caught.hinge]};
+void set_back(const CaughtSide& caught, double across, double TOL, Polyline& line) {
+    line.assign(1, caught.line[caught.hinge]);
     for (std::size_t i = caught.hinge; i < caught.line.size(); ++i) {
         const SectionPoint point{caught.line[i].offset + across, caught.line[i].elevation};
         const double step = std::hypot(point.offset - line.back().offset, point.elevation - line.back().elevation);
         if (line.size() <= 2 || step > TOL) line.push_back(point);
     }
-    return line;
 }
 
 }  // namespace
 
 Polyline OBREAKLINE(const CaughtSide& caught, Side side, double distance, const Polyline& ground, double TOL,
                     DESERRS& errors) {
-    if (caught.kind != Earthwork::cut) return {};
-    Polyline whole = set_back(caught, outward(side) * distance, TOL);
-    whole.back() = prolonged_end(whole, side, TOL);
+    Polyline line;
+    OBREAKLINE(caught, side, distance, ground, TOL, errors, line);
+    return line;
+}
 
+void OBREAKLINE(const CaughtSide& caught, Side side, double distance, const Polyline& ground, double TOL,
+                DESERRS& errors, Polyline& line) {
+    line.clear();
+    if (caught.kind != Earthwork::cut) return;
+    set_back(caught, outward(side) * distance, TOL, line);
+    line.back() = prolonged_end(line, side, TOL);
+
+    // The line ends on the first of its segments that meets the ground.
     const GroundSide surface(ground, side, TOL);
-    Polyline line{whole.front()};
-    for (std::size_t i = 1; i < whole.size(); ++i) {
-        line.push_back(whole[i]);
-        if (surface.cut_at_crossing(line)) return line;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (const auto hit = surface.crossing(line[i - 1], line[i])) {
+            line[i] = *hit;
+            line.resize(i + 1);
+            return;
+        }
     }
     errors.mark(DesignError::no_catch_point, side);
     surface.cut_at_end_of_survey(line);
-    return line;
 }
 
 PerSide<Polyline> overbreak_sides(const Polyline& surface) {

@@ -10,6 +10,9 @@ namespace vorentis::klcoor {
 /// Only a side with a cut slope has one.
 Polyline OBREAKLINE(const CaughtSide& caught, Side side, double distance, const Polyline& ground, double TOL,
                     DESERRS& errors);
+/// The same into a line whose room is used again.
+void OBREAKLINE(const CaughtSide& caught, Side side, double distance, const Polyline& ground, double TOL,
+                DESERRS& errors, Polyline& line);
 
 /// The two sides of a stored OVERBREAK surface, each outward from its hinge.
 PerSide<Polyline> overbreak_sides(const Polyline& surface);
