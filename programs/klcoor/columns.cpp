@@ -19,7 +19,8 @@ void find_edges(double left, double right, ColumnBuffers& buffers) {
             if (gap_left * gap_right < 0) edges.push_back(left + (right - left) * gap_left / (gap_left - gap_right));
         }
     }
-    std::ranges::sort(edges);
+    // The crossings lie between the corners; most stretches have none.
+    if (edges.size() > 2) std::ranges::sort(edges);
 }
 
 EndArea POLYAREA(const Polyline& lower, const Polyline& upper, double TOL, ColumnBuffers& buffers) {
