@@ -71,6 +71,17 @@ std::string Descriptor::read_all(long most) const {
     return bytes;
 }
 
+std::size_t Descriptor::read_into(std::span<char> bytes) const {
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(number_, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) throw host_error();
+        if (count > 0) filled += count;
+    }
+    return filled;
+}
+
 void Descriptor::write_all(std::string_view bytes) const {
     while (!bytes.empty()) {
         const ssize_t count = write(number_, bytes.data(), bytes.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,8 @@ public:
     long size() const;
     /// Error 7 when there are more than `most` bytes: what never ends is not read for ever.
     std::string read_all(long most = largest_file) const;
+    /// Reads into the bytes until they are full or the file ends, and tells how many it read.
+    std::size_t read_into(std::span<char> bytes) const;
     void write_all(std::string_view bytes) const;
 
 private:

@@ -60,21 +60,51 @@ bool host_entry_exists(const std::string& host_path) {
 }
 
 /// Tells the contents that a journal line was written for from any other: FNV-1a, taken eight bytes at a time so that
-/// a save of large section files does not wait for it, and then the length.
-std::string fingerprint(std::string_view bytes) {
-    constexpr std::uint64_t prime = 1099511628211ULL;
-    std::uint64_t hash = 14695981039346656037ULL;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        hash = (hash ^ word) * prime;
+/// a save of large section files does not wait for it, and then the length. The contents may come in pieces, so that a
+/// large file need not be held whole.
+class Fingerprint {
+public:
+    /// Every piece but the last is a whole number of words long.
+    void add(std::string_view bytes) {
+        std::size_t at = 0;
+        for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            hash_ = (hash_ ^ word) * prime;
+        }
+        for (; at < bytes.size(); ++at) hash_ = (hash_ ^ static_cast<unsigned char>(bytes[at])) * prime;
+        length_ += bytes.size();
     }
-    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<unsigned char>(bytes[at])) * prime;
-    hash = (hash ^ bytes.size()) * prime;
-    std::string digits(16, '0');
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, hash >>= 4)
-        *digit = "0123456789abcdef"[hash & 15];
-    return digits;
+
+    std::string digits() const {
+        std::uint64_t hash = (hash_ ^ length_) * prime;
+        std::string digits(16, '0');
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, hash >>= 4)
+            *digit = "0123456789abcdef"[hash & 15];
+        return digits;
+    }
+
+private:
+    static constexpr std::uint64_t prime = 1099511628211ULL;
+    std::uint64_t hash_ = 14695981039346656037ULL;
+    std::uint64_t length_ = 0;
+};
+
+std::string fingerprint(std::string_view bytes) {
+    Fingerprint print;
+    print.add(bytes);
+    return print.digits();
+}
+
+/// The fingerprint of an open file, read a piece at a time.
+std::string fingerprint(const Descriptor& file) {
+    Fingerprint print;
+    std::string piece(std::size_t{1} << 16, '\0');
+    std::size_t filled = 0;
+    do {
+        filled = file.read_into(piece);
+        print.add(std::string_view(piece).substr(0, filled));
+    } while (filled == piece.size());
+    return print.digits();
 }
 
 /// The fingerprint of a plain file, or nothing when there is none. A prepared file is never taken through a link.
@@ -82,7 +112,7 @@ std::optional<std::string> fingerprint_of(const std::string& host_path, bool thr
     struct stat status {};
     const int found = through_link ? stat(host_path.c_str(), &status) : lstat(host_path.c_str(), &status);
     if (found != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return fingerprint(Descriptor::open_plain_file(host_path, O_RDONLY).read_all());
+    return fingerprint(Descriptor::open_plain_file(host_path, O_RDONLY));
 }
 
 /// The names that the system gives files on the drives: up to eight characters, a dot and up to three more.
@@ -519,7 +549,7 @@ void Transaction::commit_together() {
         if (change == Disk::Change::replace) {
             const Descriptor file = Descriptor::open(prepared_path(host_path), O_RDWR);
             make_durable(file);
-            entries.push_back({change, fingerprint(file.read_all()), host_path});
+            entries.push_back({change, fingerprint(file), host_path});
             folders.insert(folder_of(host_path));
         } else {
             unlink(prepared_path(host_path).c_str());

@@ -10,9 +10,10 @@
 namespace vorentis {
 namespace {
 
-/// Enough for every record of a surface of 40 points at 999 sections in one piece, and little enough that a
-/// design run at 999 points a surface, with a dozen files open, stays small.
-constexpr long piece_bytes = 1L << 20;
+/// Enough that a surface of 40 points at 999 sections goes in six calls. A piece is new memory for the first records
+/// of each open file, and memory that the program has never touched costs more to take up than the calls that a
+/// larger piece would save.
+constexpr long piece_bytes = 1L << 16;
 
 }  // namespace
 

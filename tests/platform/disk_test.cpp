@@ -96,8 +96,8 @@ TEST(Transaction, AnInterruptedCommitWaitsForItsDiskToComeBack) {
 char mark_of(int record) { return static_cast<char>('a' + record % 26); }
 
 TEST(Transaction, HoldsItsRecordsBackAndWritesThemInAFewLargePieces) {
-    // Records of 100,000 bytes lie in several pieces; they are written from the back, across them.
-    constexpr int length = 100000;
+    // Records of 6,000 bytes lie in several pieces; they are written from the back, across them.
+    constexpr int length = 6000;
     Workspace work;
     work.put("PS1", std::string(3 * length, 'o'));
     int changes = 0;
@@ -117,14 +117,15 @@ TEST(Transaction, HoldsItsRecordsBackAndWritesThemInAFewLargePieces) {
     EXPECT_EQ(work.get("PS1"), expected);
     EXPECT_LE(changes, 5);
 
-    // A design run's file of 999 sections of 40 points goes in one write.
+    // A design run's file of 999 sections of 40 points goes in six writes, between preparing the file and putting
+    // it in place.
     changes = 0;
     ProjectUpdate update(work.files);
     RecordFile sections = update.create_records("PS2", 330);
     for (int record = 1; record <= 999; ++record) sections.write(record, std::string(330, mark_of(record)));
     update.commit();
     EXPECT_EQ(work.get("PS2").size(), 999U * 330);
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(changes, 2 + 6);
 }
 
 TEST(Transaction, RefusesRecordsForAFileThatItHasReplaced) {
@@ -259,26 +260,35 @@ TEST(Journal, OneThatIsAPipeIsRefusedWithoutWaiting) {
 }
 
 TEST(Journal, IsCompletedOnlyOnTheFolderItWasWrittenFor) {
-    Workspace work;
-    work.restore(old_project);
-    cut_commit(work, 1, swap_and_drop);
-    // The drive is pointed at another copy of the project.
-    const std::string folder = work.root + "/C/DATA";
-    std::filesystem::rename(folder, work.root + "/first");
-    std::filesystem::create_directory(folder);
-    for (const auto& [name, contents] : old_project) write_host_file(std::filesystem::path(folder) / name, contents);
+    // Files of many pieces that differ only in the last are told apart as well as small ones.
+    std::string far_in(200001, 'a');
+    std::string far_in_too = far_in;
+    far_in_too[150000] = 'b';
+    const FileContents large_project{{"KLRE1ABC.DAT", far_in}, {"KLRE2ABC.DAT", far_in_too}, {"KLTMFABC.DAT", "model"}};
+    for (const FileContents& project : {old_project, large_project}) {
+        Workspace work;
+        work.restore(project);
+        cut_commit(work, 1, swap_and_drop);
+        // The drive is pointed at another copy of the project.
+        const std::string folder = work.root + "/C/DATA";
+        std::filesystem::rename(folder, work.root + "/first");
+        std::filesystem::create_directory(folder);
+        for (const auto& [name, contents] : project) write_host_file(std::filesystem::path(folder) / name, contents);
 
-    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
-    EXPECT_EQ(project_files(work), old_project);
-    work.disk.forget_journal();
-    EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << "it waits without a word";
-    EXPECT_EQ(project_files(work), old_project);
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 71);
+        EXPECT_EQ(project_files(work), project);
+        work.disk.forget_journal();
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << "it waits without a word";
+        EXPECT_EQ(project_files(work), project);
 
-    std::filesystem::rename(folder, work.root + "/other");
-    std::filesystem::rename(work.root + "/first", folder);
-    work.disk.forget_journal();
-    EXPECT_EQ(work.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
-    EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal-1"));
+        std::filesystem::rename(folder, work.root + "/other");
+        std::filesystem::rename(work.root + "/first", folder);
+        work.disk.forget_journal();
+        const FileContents swapped{{"KLRE1ABC.DAT", project.at("KLRE2ABC.DAT")},
+                                   {"KLRE2ABC.DAT", project.at("KLRE1ABC.DAT")}};
+        EXPECT_EQ(work.data_files(), swapped);
+        EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal-1"));
+    }
 }
 
 TEST(Journal, WorkFilesThatACrashLeftGoAtTheNextStart) {
