@@ -42,6 +42,7 @@ public:
         std::optional<std::size_t> next;
         for (std::size_t material = originals.size(); material-- > 0;) {
             if (project.surfaces[material].stripped) stripped_down_to_[material] = next;
+            if (stripped_down_to_[material] && !lowest_stripped_) lowest_stripped_ = material;
             if (!originals[material].empty()) next = material;
         }
     }
@@ -78,6 +79,8 @@ public:
         for_each_stratum(column, [&](const Stratum& stratum) {
             const double bottom = std::max(down_to, stratum.bottom.value_or(down_to));
             cuts_[stratum.material].add(column.area(std::min(from, stratum.top) - bottom));
+            // What lies further down is below the dig.
+            return bottom > down_to;
         });
     }
 
@@ -96,13 +99,16 @@ private:
     /// The ground that is left is the bottom of the lowest such material; nothing where there is none.
     std::optional<double> stripped_ground(const Column& column, double level) const {
         std::optional<double> left;
+        if (!lowest_stripped_) return left;
         for_each_stratum(column, [&](const Stratum& stratum) {
             if (stratum.stripped && *stratum.bottom < level) left = stratum.bottom;
+            return stratum.material < *lowest_stripped_;
         });
         return left;
     }
 
-    /// Visits the materials from the ground down. A layer that was surveyed above the one over it lies on it.
+    /// Visits the materials from the ground down, for as long as each visit asks for the next. A layer that was
+    /// surveyed above the one over it lies on it.
     void for_each_stratum(const Column& column, auto visit) const {
         const std::span<const Level> levels = tops(column);
         std::size_t material = 0;
@@ -110,7 +116,7 @@ private:
         for (std::size_t below = 1; below < levels.size(); ++below) {
             if (!levels[below]) continue;
             const double bottom = std::min(*levels[below], top);
-            visit(Stratum{material, top, bottom, stripped_down_to_[material] == below});
+            if (!visit(Stratum{material, top, bottom, stripped_down_to_[material] == below})) return;
             material = below;
             top = bottom;
         }
@@ -121,6 +127,8 @@ private:
     EndAreaBuffers& buffers_;
     std::vector<std::optional<std::size_t>>& stripped_down_to_;
     std::vector<AreaSum>& cuts_;
+    /// The lowest material that is stripped; none further down need be looked at for stripping.
+    std::optional<std::size_t> lowest_stripped_;
     AreaSum fill_;
 };
 
