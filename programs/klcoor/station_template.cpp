@@ -172,8 +172,13 @@ void station_template(const std::map<int, TEMPLATE>& templates, const TemplateZo
     for (std::size_t layer = 0; layer < design.layers.size(); ++layer) {
         for (const Detail detail : both_details) {
             for (const Side side : both_sides) {
-                TMPLINTERP(from.surfaces[layer][detail][side], to.surfaces[layer][detail][side], zone.fraction,
-                           design.blend);
+                const TemplateLine& line = from.surfaces[layer][detail][side];
+                // Inside one template's zone, most of a road, a line blended with itself is the line.
+                if (zone.from == zone.to) {
+                    blend_line(design, layer, detail, side, line);
+                    continue;
+                }
+                TMPLINTERP(line, to.surfaces[layer][detail][side], zone.fraction, design.blend);
                 blend_line(design, layer, detail, side, design.blend);
             }
         }

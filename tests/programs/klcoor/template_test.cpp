@@ -44,6 +44,21 @@ TEST(Transition, PairsPointsByTheirCodes) {
     }
 }
 
+TEST(Transition, InsideOneTemplatesZoneTheTemplateStandsAsItIs) {
+    // Codes that repeat or have no partner, a superelevation limit and a toe of foreslope.
+    TEMPLATE design = template_of({{{0, 0, 1}, {10, 0, 5}, {14, 0.25, 5}, {16, -0.5, 2}, {20, -2, 3}, {22, -2}},
+                                   {{0, -1, 1}, {12, -1.25, 7}, {16, -1.25}, {24, -3.25, 3}, {26, -3.25, 5}}});
+    design.surfaces[1][Detail::fill][Side::left] = {{0, -1, 1}, {-8, -1.5}, {-9, -1.5, 2}, {-30, -4}};
+    const DesignRoles roles{2, 2};
+    for (const double fraction : {0.0, 0.37, 1.0}) {
+        const StationTemplate alone = station_template({{1, design}}, {1, 1, fraction}, roles);
+        const StationTemplate blended = station_template({{1, design}, {2, design}}, {1, 2, fraction}, roles);
+        EXPECT_EQ(alone.layers, blended.layers) << fraction;
+        EXPECT_EQ(alone.TOE, blended.TOE);
+        EXPECT_EQ(alone.SUPLIM, blended.SUPLIM);
+    }
+}
+
 TEST(Transition, FindsTheZoneAndKeepsTheEndTemplatesBeyondIt) {
     const std::vector<TLOCREC> locations{{100, 1, true}, {200, 2, false}, {200, 3, true}, {300, 4, true}};
     const auto zone = [&](double station) {
