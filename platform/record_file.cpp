@@ -90,7 +90,8 @@ private:
         flush();
         first_ = 0;
         const int first = (record - 1) / per_piece_ * per_piece_ + 1;
-        bytes_.assign(static_cast<std::size_t>(std::clamp(records_ - first + 1, 0, per_piece_)) * length_, '\0');
+        // The file's bytes take the place of whatever the room held, so it need not be cleared first.
+        bytes_.resize(static_cast<std::size_t>(std::clamp(records_ - first + 1, 0, per_piece_)) * length_);
         std::size_t filled = 0;
         while (filled < bytes_.size()) {
             const ssize_t count = pread(file_.number(), &bytes_[filled], bytes_.size() - filled,
