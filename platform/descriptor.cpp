@@ -57,16 +57,15 @@ long Descriptor::size() const {
 }
 
 std::string Descriptor::read_all(long most) const {
+    const auto limit = static_cast<std::size_t>(most);
     std::string bytes(std::min(size(), most) + 256, '\0');
-    std::size_t filled = 0;
-    while (true) {
-        const ssize_t count = read(number_, &bytes[filled], bytes.size() - filled);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) throw host_error();
-        if (count > 0) filled += count;
-        require(filled <= static_cast<std::size_t>(most), Fault::out_of_memory);
-        if (filled == bytes.size()) bytes.resize(2 * filled);
+    std::size_t filled = read_into(bytes);
+    // A file that grows while it is read, or a pipe, is read on in larger room until it ends or passes the limit.
+    while (filled == bytes.size() && filled <= limit) {
+        bytes.resize(2 * filled);
+        filled += read_into(std::span(bytes).subspan(filled));
     }
+    require(filled <= limit, Fault::out_of_memory);
     bytes.resize(filled);
     return bytes;
 }
