@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/port.h"
+
 namespace vorentis {
 namespace {
 
@@ -14,11 +16,7 @@ constexpr int patience_milliseconds = 30'000;
 
 }  // namespace
 
-Printer::Printer(const Drives& drives)
-    : port_(open((drives.root() + "/LPT1").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                 0666)) {
-    require(static_cast<bool>(port_), Fault::device_fault);
-}
+Printer::Printer(const Drives& drives) : port_(open_port(drives.root() + "/LPT1", O_WRONLY, Fault::device_fault)) {}
 
 void Printer::send(std::string_view bytes) {
     while (!bytes.empty()) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/port.h"
 #include "platform/stand_in_plotter.h"
 
 namespace vorentis {
@@ -17,16 +18,8 @@ namespace {
 
 /// No plotter's answer is this long: it is noise, as from a line at the wrong speed.
 constexpr std::size_t longest_line = 1024;
-
-Descriptor open_port(const std::string& path) {
-    // A link whose adapter is unplugged must not turn into a plain file among the devices.
-    struct stat status {};
-    const bool is_link = lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-    const int flags = O_RDWR | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (is_link ? 0 : O_CREAT);
-    Descriptor port(::open(path.c_str(), flags, 0666));
-    require(static_cast<bool>(port), Fault::device_unavailable);
-    return port;
-}
+/// The longest end of a message that asks the stand-in plotter for an answer.
+constexpr std::size_t longest_question = 8;
 
 speed_t speed_code(int baud) {
     require(baud == 2400 || baud == 9600, Fault::illegal_function_call);
@@ -52,15 +45,22 @@ void set_up_line(int port, const SerialSettings& settings) {
 
 bool may_try_again() { return errno == EAGAIN || errno == EINTR; }
 
+SerialPort::Kind kind_of(int port) {
+    struct stat status {};
+    if (fstat(port, &status) == 0 && S_ISFIFO(status.st_mode)) return SerialPort::Kind::pipe;
+    return isatty(port) == 1 ? SerialPort::Kind::line : SerialPort::Kind::file;
+}
+
 }  // namespace
 
 SerialPort::SerialPort(const Drives& drives, int number, const SerialSettings& settings)
-    : port_(open_port(drives.root() + "/COM" + std::to_string(number))), is_line_(isatty(port_.number()) == 1) {
-    if (is_line_) set_up_line(port_.number(), settings);
+    : port_(open_port(drives.root() + "/COM" + std::to_string(number), O_RDWR, Fault::device_unavailable)),
+      kind_(kind_of(port_.number())) {
+    if (kind_ == Kind::line) set_up_line(port_.number(), settings);
 }
 
 std::size_t SerialPort::send(std::string_view bytes, std::chrono::milliseconds time) {
-    if (!is_line_) {
+    if (kind_ == Kind::file) {
         port_.write_all(bytes);
         received_ = stand_in_answer(bytes);
         return bytes.size();
@@ -68,13 +68,23 @@ std::size_t SerialPort::send(std::string_view bytes, std::chrono::milliseconds t
     // A line counts as ready only when it has nearly drained; a slow plotter makes room long before that.
     ready_for(POLLOUT, time);
     const ssize_t sent = ::write(port_.number(), bytes.data(), bytes.size());
+    // A pipe whose reader has gone is a line that has failed.
     require(sent >= 0 || may_try_again(), Fault::device_io);
-    return sent < 0 ? 0 : sent;
+    if (sent <= 0) return 0;
+    if (kind_ == Kind::pipe) answer_behind_pipe(bytes.substr(0, sent), sent == std::ssize(bytes));
+    return sent;
+}
+
+void SerialPort::answer_behind_pipe(std::string_view sent, bool message_is_whole) {
+    // A message may go in pieces as the reader makes room; what asks for an answer is at its end.
+    sent_tail_ += sent;
+    if (sent_tail_.size() > longest_question) sent_tail_.erase(0, sent_tail_.size() - longest_question);
+    if (message_is_whole) received_ = stand_in_answer(sent_tail_);
 }
 
 std::optional<std::string> SerialPort::read_line(std::chrono::milliseconds time) {
     if (auto line = take_line()) return line;
-    if (!is_line_ || !ready_for(POLLIN, time)) return std::nullopt;
+    if (kind_ != Kind::line || !ready_for(POLLIN, time)) return std::nullopt;
 
     std::array<char, 256> bytes;
     const ssize_t count = ::read(port_.number(), bytes.data(), bytes.size());
@@ -91,11 +101,11 @@ std::optional<std::string> SerialPort::read_line(std::chrono::milliseconds time)
 
 int SerialPort::unsent() const {
     int count = 0;
-    return is_line_ && ioctl(port_.number(), TIOCOUTQ, &count) == 0 ? count : 0;
+    return kind_ == Kind::line && ioctl(port_.number(), TIOCOUTQ, &count) == 0 ? count : 0;
 }
 
 void SerialPort::discard_output() {
-    if (is_line_) tcflush(port_.number(), TCOFLUSH);
+    if (kind_ == Kind::line) tcflush(port_.number(), TCOFLUSH);
 }
 
 bool SerialPort::ready_for(short event, std::chrono::milliseconds time) const {

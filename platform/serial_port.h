@@ -22,11 +22,13 @@ struct SerialSettings {
 };
 
 /// COM1 or COM2. Where the name in the root links to a terminal device, that is the line. Otherwise what is sent
-/// is appended to the plain file of that name, and a stand-in plotter answers.
+/// is appended to the plain file of that name, or goes into the pipe that it is, and a stand-in plotter answers.
 /// No call blocks for longer than it is told to, so that the caller can watch the keyboard.
 class SerialPort {
 public:
-    /// Error 68 when the port cannot be opened.
+    enum class Kind { line, pipe, file };
+
+    /// Error 68 when the port cannot be opened: a link to nothing, or a pipe that nobody reads.
     SerialPort(const Drives& drives, int number, const SerialSettings& settings);
 
     /// Sends as much as the line takes in the time, and returns how much that was. Error 57 when the line fails.
@@ -41,10 +43,13 @@ public:
 private:
     bool ready_for(short event, std::chrono::milliseconds time) const;
     std::optional<std::string> take_line();
+    void answer_behind_pipe(std::string_view sent, bool message_is_whole);
 
     Descriptor port_;
-    bool is_line_;
+    Kind kind_;
     std::string received_;
+    /// The last bytes that went into a pipe.
+    std::string sent_tail_;
     bool after_carriage_return_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -200,6 +201,10 @@ TEST_F(OnALine, F1EndsTheWaitForASilentPlotter) {
 TEST_F(OnALine, WhatGoesOnFailingIsADeviceError) {
     ASSERT_EQ(symlink((space.root + "/unplugged").c_str(), (space.root + "/COM1").c_str()), 0);
     EXPECT_EQ(error_of([](PlotterLink&) {}), 68);
+    // A pipe that nobody reads would swallow the plot.
+    unlink((space.root + "/COM1").c_str());
+    ASSERT_EQ(mkfifo((space.root + "/COM1").c_str(), 0600), 0);
+    EXPECT_EQ(error_of([](PlotterLink& link) { link.write("IN;"); }), 68);
 
     PlotterOnLine silent(space, silence);
     EXPECT_EQ(error_of([](PlotterLink& link) { link.read_line(); }), 24);

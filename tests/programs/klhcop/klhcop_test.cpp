@@ -158,5 +158,12 @@ TEST_F(Klhcop, APrinterThatIsNotReadyIsReported) {
     EXPECT_EQ(workspace.run(KLHCOP, "key RIGHT SPACE ENTER\nexpect CHECK PRINTER STATUS\nkey SPACE").next, "KLMENU");
 }
 
+TEST_F(Klhcop, APrinterLinkedToNothingIsNotReady) {
+    const std::string unplugged = workspace.root + "/lp0";
+    std::filesystem::create_symlink(unplugged, port());
+    EXPECT_EQ(workspace.run(KLHCOP, "key DOWN SPACE ENTER\nexpect CHECK PRINTER STATUS\nkey SPACE").next, "KLMENU");
+    EXPECT_FALSE(std::filesystem::exists(unplugged));
+}
+
 }  // namespace
 }  // namespace vorentis
