@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <sstream>
+#include <thread>
 
 #include "console/failure.h"
 #include "console/key_names.h"
@@ -86,18 +87,29 @@ bool Script::has_shown(const std::string& text) const {
     return (paused_on_ + full_lines(block_.screen)).find(text) != std::string::npos;
 }
 
+void Script::carry_out(const Step& step) {
+    if (step.kind == Step::Kind::expect && !has_shown(step.text)) {
+        throw Failure(at_line(step.line) + "expected \"" + step.text + "\"\n" + block_.screen.as_text(),
+                      Status::expectation_failed);
+    }
+    if (step.kind == Step::Kind::screen) save(step.text, block_.screen.as_text());
+    if (step.kind == Step::Kind::picture) save(step.text, as_bmp(Renderer().render(block_.screen)));
+}
+
 void Script::run_to_next_key() {
     while (!steps_.empty() && !next_is(Step::Kind::key)) {
-        const Step& step = steps_.front();
-        if (step.kind == Step::Kind::expect && !has_shown(step.text)) {
-            throw Failure(at_line(step.line) + "expected \"" + step.text + "\"\n" + block_.screen.as_text(),
-                          Status::expectation_failed);
-        }
-        if (step.kind == Step::Kind::screen) save(step.text, block_.screen.as_text());
-        if (step.kind == Step::Kind::picture) save(step.text, as_bmp(Renderer().render(block_.screen)));
+        carry_out(steps_.front());
         steps_.pop_front();
         arm_interrupts();
     }
+}
+
+Key Script::take_key() {
+    const Key key = steps_.front().key;
+    steps_.pop_front();
+    paused_on_.clear();
+    arm_interrupts();
+    return key;
 }
 
 Key Script::wait_for_key() {
@@ -107,11 +119,21 @@ Key Script::wait_for_key() {
         throw Failure("the script ran out while the program waited for a key\n" + block_.screen.as_text(),
                       Status::closed);
     }
-    const Key key = steps_.front().key;
-    steps_.pop_front();
-    paused_on_.clear();
-    arm_interrupts();
-    return key;
+    return take_key();
+}
+
+std::optional<Key> Script::wait_for_answer(Key answer, std::chrono::milliseconds time) {
+    stop_if_asked();
+    while (!steps_.empty() && !next_is(Step::Kind::key) &&
+           (!next_is(Step::Kind::expect) || has_shown(steps_.front().text))) {
+        carry_out(steps_.front());
+        steps_.pop_front();
+        arm_interrupts();
+    }
+    if (!armed_.empty() && armed_.front().key == answer) return look_for_key();
+    if (next_is(Step::Kind::key) && steps_.front().key == answer) return take_key();
+    std::this_thread::sleep_for(time);
+    return std::nullopt;
 }
 
 std::optional<Key> Script::look_for_key() {

@@ -18,6 +18,10 @@ public:
 
     Key wait_for_key() override;
     std::optional<Key> look_for_key() override;
+    /// Such a screen ends by itself as well, so only what holds at it is carried out, and the rest of the script
+    /// is left for the screens after it: expect lines that it shows, screen and picture lines, and the next key
+    /// when that is the answer. The time passes for real, since what is waited for is outside the script.
+    std::optional<Key> wait_for_answer(Key answer, std::chrono::milliseconds time) override;
     void pause(std::chrono::milliseconds time) override;
     void keep_up() override;
     void tone(int /*hertz*/, std::chrono::milliseconds /*time*/) override {}
@@ -39,6 +43,9 @@ private:
     };
 
     void parse_line(const std::string& line, int number);
+    void carry_out(const Step& step);
+    /// Hands over the next key, which is there.
+    Key take_key();
     bool next_is(Step::Kind kind) const { return !steps_.empty() && steps_.front().kind == kind; }
     bool has_shown(const std::string& text) const;
     void arm_interrupts();

@@ -103,6 +103,7 @@ private:
         switch (request.kind) {
         case Request::Kind::wait_for_key: return front_end.wait_for_key();
         case Request::Kind::look_for_key: return front_end.look_for_key().value_or(wire::no_key);
+        case Request::Kind::wait_for_answer: return front_end.wait_for_answer(request.key, time).value_or(wire::no_key);
         case Request::Kind::open_shell: return front_end.open_shell(std::string(request.directory.get())) ? 1 : 0;
         case Request::Kind::pause: front_end.pause(time); break;
         case Request::Kind::tone: front_end.tone(request.hertz, time); break;

@@ -29,12 +29,25 @@ TimeOfDay ConsoleLink::now() {
             local.tm_min,         local.tm_sec,     millisecond};
 }
 
+std::optional<Key> ConsoleLink::wait_for_answer(Key answer, std::chrono::milliseconds time) {
+    for (auto key = look_for_key(); key; key = look_for_key()) {
+        if (*key == answer) return key;
+    }
+    pause(time);
+    return std::nullopt;
+}
+
 Key Keyboard::with_locks(Key key) const { return locks.caps_lock && key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
 Key Keyboard::wait() { return with_locks(console_.wait_for_key()); }
 
 std::optional<Key> Keyboard::look() {
     const auto key = console_.look_for_key();
+    return key ? std::optional(with_locks(*key)) : std::nullopt;
+}
+
+std::optional<Key> Keyboard::wait_for(Key answer, std::chrono::milliseconds time) {
+    const auto key = console_.wait_for_answer(answer, time);
     return key ? std::optional(with_locks(*key)) : std::nullopt;
 }
 

@@ -28,6 +28,9 @@ public:
     virtual ~ConsoleLink() = default;
     virtual Key wait_for_key() = 0;
     virtual std::optional<Key> look_for_key() = 0;
+    /// Waits at most `time` for the one key that a screen answers to, where the screen also ends by itself. Nothing
+    /// when the time is up. A person's other keys are dropped; a script keeps them for the wait after this screen.
+    virtual std::optional<Key> wait_for_answer(Key answer, std::chrono::milliseconds time);
     virtual void pause(std::chrono::milliseconds time) = 0;
     virtual void tone(int hertz, std::chrono::milliseconds time) = 0;
     /// Lends the terminal to the user's shell, in a host directory; false when there is no terminal.
@@ -43,6 +46,8 @@ public:
     Key wait();
     /// Takes a key if one is there.
     std::optional<Key> look();
+    /// Waits at most `time` for `answer`, on a screen that also ends by itself.
+    std::optional<Key> wait_for(Key answer, std::chrono::milliseconds time);
 
     LockFlags& locks;
 

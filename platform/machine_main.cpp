@@ -31,6 +31,12 @@ public:
         return key == wire::no_key ? std::nullopt : std::optional(key);
     }
 
+    std::optional<Key> wait_for_answer(Key answer, std::chrono::milliseconds time) override {
+        const int key = ask(
+            {.kind = Request::Kind::wait_for_answer, .milliseconds = static_cast<int>(time.count()), .key = answer});
+        return key == wire::no_key ? std::nullopt : std::optional(key);
+    }
+
     void pause(std::chrono::milliseconds time) override {
         ask({.kind = Request::Kind::pause, .milliseconds = static_cast<int>(time.count())});
     }

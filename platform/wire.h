@@ -13,11 +13,13 @@ constexpr const char* console_variable = "VORENTIS_CONSOLE";
 
 /// Each request but a tone is answered with one `int`. The console hangs up by closing its end.
 struct Request {
-    enum class Kind { wait_for_key, look_for_key, pause, tone, open_shell };
+    enum class Kind { wait_for_key, look_for_key, wait_for_answer, pause, tone, open_shell };
 
     Kind kind = Kind::wait_for_key;
     int milliseconds = 0;
     int hertz = 0;
+    /// The key that a wait for an answer is for.
+    int key = 0;
     FixedText<4096> directory;
 };
 

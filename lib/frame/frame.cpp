@@ -1,7 +1,6 @@
 #include "lib/frame/frame.h"
 
 #include <new>
-#include <thread>
 
 #include "lib/frame/state_file.h"
 #include "platform/code_page.h"
@@ -68,8 +67,7 @@ void Frame::hold_data_directory() {
     say(18, centred(waiting), waiting);
     // Another console's program may be in the middle of a save: it ends, or lets go, within moments.
     do {
-        if (keyboard.look() == keys::escape) throw Error(Fault::path_access);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (keyboard.wait_for(keys::escape, std::chrono::milliseconds(100))) throw Error(Fault::path_access);
     } while (!machine.disk.hold_folder(directory));
 }
 

@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "console/root.h"
 #include "console/terminal_keys.h"
+#include "platform/folder_lock.h"
 #include "tests/probe/probe.h"
 #include "tests/support/host.h"
 
@@ -110,6 +112,26 @@ TEST(Console, AProgramWaitsForAnotherConsolesProgramOnTheSameData) {
     EXPECT_EQ(second.run_console("PROBE", "type Q").status, 0);
     EXPECT_EQ(read_host_file(first.root + "/C/OZWL/BUSY"), "DONE") << "two programs used one data folder at once";
     EXPECT_EQ(busy.finish().status, 0);
+}
+
+// The wait for another program's data folder is a screen like any other: a script sees it, and leaves it with Esc.
+TEST(Console, AScriptSeesTheWaitForTheDataFolderAndLeavesIt) {
+    for (const char* leaving : {"expect ANOTHER PROGRAM IS USING\nkey ESC\n", "key ESC\n"}) {
+        ProbeWorkspace work;
+        FolderLock another_program;
+        ASSERT_TRUE(another_program.claim(work.root + "/C/DATA"));
+        // A wait that the script cannot reach ends only when the folder is let go, and then the probe gets the Esc.
+        std::promise<void> ended;
+        std::thread letting_go([&, end = ended.get_future()] {
+            end.wait_for(std::chrono::seconds(3));
+            another_program = FolderLock();
+        });
+        const ConsoleRun run = work.run_console(
+            "PROBE", leaving + std::string("expect ERROR NUMBER 75\nkey SPACE") + Workspace::leave_menu);
+        ended.set_value();
+        letting_go.join();
+        EXPECT_EQ(run.status, 0) << leaving << run.errors;
+    }
 }
 
 TEST(TerminalKeys, DecodesTheCommonTerminalsAndWaitsForTheRestOfASequence) {

@@ -46,6 +46,11 @@ public:
         return Script::look_for_key();
     }
 
+    std::optional<Key> wait_for_answer(Key answer, std::chrono::milliseconds time) override {
+        hang_up_if_closed();
+        return Script::wait_for_answer(answer, time);
+    }
+
     void pause(std::chrono::milliseconds time) override {
         hang_up_if_closed();
         Script::pause(time);
