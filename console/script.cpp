@@ -124,6 +124,7 @@ Key Script::wait_for_key() {
 
 std::optional<Key> Script::wait_for_answer(Key answer, std::chrono::milliseconds time) {
     stop_if_asked();
+    // An expect line that this screen does not show is meant for a later one.
     while (!steps_.empty() && !next_is(Step::Kind::key) &&
            (!next_is(Step::Kind::expect) || has_shown(steps_.front().text))) {
         carry_out(steps_.front());

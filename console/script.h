@@ -18,9 +18,9 @@ public:
 
     Key wait_for_key() override;
     std::optional<Key> look_for_key() override;
-    /// Such a screen ends by itself as well, so only what holds at it is carried out, and the rest of the script
-    /// is left for the screens after it: expect lines that it shows, screen and picture lines, and the next key
-    /// when that is the answer. The time passes for real, since what is waited for is outside the script.
+    /// A screen that also ends by itself takes only the lines that fit it: expect lines that it shows, screen and
+    /// picture lines, and the next key when that is the answer. The rest is left for the screens after it. The time
+    /// passes for real, since what is waited for lies outside the script.
     std::optional<Key> wait_for_answer(Key answer, std::chrono::milliseconds time) override;
     void pause(std::chrono::milliseconds time) override;
     void keep_up() override;
