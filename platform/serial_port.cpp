@@ -18,8 +18,6 @@ namespace {
 
 /// No plotter's answer is this long: it is noise, as from a line at the wrong speed.
 constexpr std::size_t longest_line = 1024;
-/// The longest end of a message that asks the stand-in plotter for an answer.
-constexpr std::size_t longest_question = 8;
 
 speed_t speed_code(int baud) {
     require(baud == 2400 || baud == 9600, Fault::illegal_function_call);
@@ -70,16 +68,9 @@ std::size_t SerialPort::send(std::string_view bytes, std::chrono::milliseconds t
     const ssize_t sent = ::write(port_.number(), bytes.data(), bytes.size());
     // A pipe whose reader has gone is a line that has failed.
     require(sent >= 0 || may_try_again(), Fault::device_io);
-    if (sent <= 0) return 0;
-    if (kind_ == Kind::pipe) answer_behind_pipe(bytes.substr(0, sent), sent == std::ssize(bytes));
-    return sent;
-}
-
-void SerialPort::answer_behind_pipe(std::string_view sent, bool message_is_whole) {
-    // A message may go in pieces as the reader makes room; what asks for an answer is at its end.
-    sent_tail_ += sent;
-    if (sent_tail_.size() > longest_question) sent_tail_.erase(0, sent_tail_.size() - longest_question);
-    if (message_is_whole) received_ = stand_in_answer(sent_tail_);
+    // A pipe takes a message of a plotter's size whole or not at all, and the stand-in answers what it took.
+    if (kind_ == Kind::pipe && sent == std::ssize(bytes)) received_ = stand_in_answer(bytes);
+    return sent < 0 ? 0 : sent;
 }
 
 std::optional<std::string> SerialPort::read_line(std::chrono::milliseconds time) {

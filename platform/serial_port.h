@@ -43,13 +43,10 @@ public:
 private:
     bool ready_for(short event, std::chrono::milliseconds time) const;
     std::optional<std::string> take_line();
-    void answer_behind_pipe(std::string_view sent, bool message_is_whole);
 
     Descriptor port_;
     Kind kind_;
     std::string received_;
-    /// The last bytes that went into a pipe.
-    std::string sent_tail_;
     bool after_carriage_return_ = false;
 };
 
