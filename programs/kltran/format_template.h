@@ -44,6 +44,12 @@ bool FMTCHECK(std::string_view layout);
 /// The formats that have readers or writers of their own. All others go by their templates.
 enum class BuiltIn { none, exchange, qvt, ombrell, arndt, terramend, tennessee, illinois, lietz };
 
+/// What one of the project's units is in a file's numbers: some formats count in hundredths or tenths.
+struct FileUnits {
+    double station = 1;
+    double length = 1;  ///< of offsets and elevations; instrument heights are in the project's units
+};
+
 /// An entry of the translator library.
 struct Format {
     std::string name;
@@ -56,6 +62,7 @@ struct Format {
     double station_factor() const { return built_in() == BuiltIn::tennessee ? 100 : 1; }
     double length_factor() const { return in_tenths() ? 10 : 1; }
     bool in_tenths() const { return built_in() == BuiltIn::tennessee || built_in() == BuiltIn::illinois; }
+    FileUnits units() const { return {station_factor(), length_factor()}; }
 };
 
 }  // namespace vorentis::kltran

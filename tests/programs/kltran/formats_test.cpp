@@ -23,6 +23,10 @@ TEST(Readers, HandWrittenFilesPinTheColumns) {
         {{"OMBRELL"}, "00000000001250000115000100027000125000000200000000", rods},
         {{"TERRAMEND"}, "1250 2\n-12.5 7 7 112.3\n0 7 7 113\n-1\nNOTES", elevations},
         {{"TENNESSEE D.O.T.", "SSSSSSOOOOOLLLLL"}, "125000 -125 1123\n125000    0 1130\n", elevations},
+        // Stations in hundredths reach 1000+00 in eight digits: a limit of the project, not of the file's digits.
+        {{"TENNESSEE D.O.T.", "SSSSSSSSOOOOOOLLLLLLOOOOOOLLLLLL"},
+         "10000000  -205  7952     0  7965\n",
+         {{100000, {{-20.5, 0, 795.2}, {0, 0, 796.5}}}}},
         {{"ILLINOIS D.O.T.", "SSSSS OOOO LLLL OOOO LLLL"}, "1250. -125 1123    0 1130\n", elevations},
         {commas, "12+50,-12.5,112.3\n\n1250.00,0,113\n", elevations},
         {commas, "12+50,-12.5,112.3\r\r1250.00,0,113\r", elevations},
