@@ -106,6 +106,11 @@ TEST(Writers, PinTheColumns) {
     EXPECT_EQ(ombrell_text(section),
               "00000000001250000000000108123500005000\r\n00000000001250000815000200020000000000\r\n");
     EXPECT_EQ(arndt_text(section), "      1250.00  2    -.50  812.35    0.00  812.99\r\n");
+    // The columns take the integer part of each value in hundredths: 9525.7 and 2053.7 are written 9525 and 2053, and
+    // the 29 of 700.29 - 700 is not lost to the binary fraction.
+    const ShotSection shot_by_elevation{1250, {{-20.537, 0, 795.257}, {-0.29, 0, 700.29}}};
+    EXPECT_EQ(qvt_text(shot_by_elevation, true), "000000020001250001L0070000952502053002900029\r\n");
+    EXPECT_EQ(ombrell_text(shot_by_elevation), "0000000000125000000000010795250020530007002900002900\r\n");
     for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{
              {25, "25.000"}, {1234.5, "1234.5"}, {9.96, " 10"}, {9.996, "10.0"}, {-0.5, "-.500"}, {0, "0.00"}})
         EXPECT_EQ(number_in_width(value, text.size()), text);
