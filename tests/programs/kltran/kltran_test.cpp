@@ -164,6 +164,17 @@ TEST_F(Translation, NothingIsLostToARefusal) {
     EXPECT_EQ(put_out(2, "expect STATION 1: \nkey SPACE"), "1000,1\n0,0,1\n");
 }
 
+TEST_F(Translation, OmbrellNamesTheCrossSectionWithoutACentrelineShot) {
+    constexpr int ombrell = 3;
+    // Its offsets have no sign, so only a shot at 0 parts the left from the right. A section all on the left needs
+    // none.
+    const std::string survey = "100,3\n-5,0,9\n0,0,8\n5,0,9\n150,1\n-5,0,9\n200,2\n-5,0,9\n5,0,9\n";
+    take_in(survey);
+    space.run(KLTRAN, "key DOWN DOWN ENTER" + choices(1, ombrell) +
+                          "expect STATION 200: THE FORMAT NEEDS A POINT ON THE CENTERLINE\nkey SPACE\ntype E");
+    EXPECT_EQ(space.disk.read(file), survey);
+}
+
 TEST_F(Translation, AFailingDiskLeavesTheOldProjectOrTheNew) {
     take_in("5,1\n0,0,9\n");
     const ShotSections file_sections{{5, std::vector<Shot>(11, {0, 0, 1})}};
