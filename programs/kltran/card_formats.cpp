@@ -10,10 +10,8 @@
 namespace vorentis::kltran {
 namespace {
 
-/// QVT and OMBRELL hold the integer part of a value in hundredths, without point or sign: 795.257 is 79525. The
-/// product is first rounded to a millionth of a hundredth, far below the last digit that a project's value has, so
-/// that 700.29 - 700, a hair below 0.29 in binary, still gives 29.
-double hundredths(double value) { return std::trunc(std::round(value * 1e8) / 1e6); }
+/// QVT and OMBRELL hold the integer part of a value in hundredths, without point or sign.
+double hundredths(double value) { return whole_units(value, 0.01); }
 
 /// Lays one section out in lines of digits.
 class Cards {

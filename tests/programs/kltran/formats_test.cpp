@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "programs/kltran/card_formats.h"
+#include "programs/kltran/placement.h"
 #include "programs/kltran/readers.h"
 #include "programs/kltran/template_writer.h"
 
@@ -125,6 +126,28 @@ TEST(Writers, RefuseWhatTheColumnsCannotHold) {
     expect_refusal([] { qvt_text({50, {{1000, 0, 101}}}, true); }, "OFFSET HAS TOO MANY DIGITS");
     expect_refusal([] { ombrell_text({50, {{-5, 0, 9}, {5, 0, 9}}}); }, "POINT ON THE CENTERLINE");
     expect_refusal([] { TemplateWriter({"", "SS,OO,LL"}, {}).text({50, {{-15, 0, 9}}}, {}); }, "-15 DOES NOT FIT");
+}
+
+TEST(Placement, AStationOfACoarseFormatIsTheSectionItWasWrittenFrom) {
+    const StationGrain cut{0.01, true};
+    const StationGrain rounded{0.01, false};
+    const std::vector<std::tuple<StationGrain, std::vector<double>, double, double>> cases{
+        // 1000.128 is written 1000.12; 1000.118, though nearer, would be written 1000.11.
+        {cut, {1000.118, 1000.128}, 1000.12, 1000.128},
+        // As another program that rounds would write it.
+        {cut, {1000.115}, 1000.12, 1000.115},
+        {cut, {1000.131, 1000.114}, 1000.12, 1000.12},
+        {rounded, {1000.125}, 1000.13, 1000.125},
+        {rounded, {1000.1351}, 1000.13, 1000.13},
+        {cut, {-5.128}, -5.12, -5.128},
+    };
+    for (const auto& [grain, project_stations, read, expected] : cases) {
+        std::vector<XSECROW> project;
+        for (const double station : project_stations) project.push_back({station});
+        ShotSections file{{read}};
+        restore_stations(file, project, grain);
+        EXPECT_EQ(file[0].station, expected) << read;
+    }
 }
 
 }  // namespace

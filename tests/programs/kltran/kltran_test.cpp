@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "lib/alignment/alignment_files.h"
+#include "lib/design/station_range.h"
 #include "lib/frame/state_file.h"
 #include "lib/project/project_file.h"
 #include "programs/kltran/format_library.h"
@@ -173,6 +174,34 @@ TEST_F(Translation, OmbrellNamesTheCrossSectionWithoutACentrelineShot) {
     space.run(KLTRAN, "key DOWN DOWN ENTER" + choices(1, ombrell) +
                           "expect STATION 200: THE FORMAT NEEDS A POINT ON THE CENTERLINE\nkey SPACE\ntype E");
     EXPECT_EQ(space.disk.read(file), survey);
+}
+
+TEST_F(Translation, AStationReadFromACoarserFormatIsTheSectionItWasWrittenFrom) {
+    constexpr int qvt = 2;
+    constexpr int arndt = 4;
+    set_units(space.state, false);
+    // Both formats cut a station to hundredths: 1000.125 is written 1000.12, 1000.378 is written 1000.37.
+    const std::vector<double> stations{1000, 1000.125, 1000.25, 1000.378};
+    std::string ground;
+    std::string layer;
+    for (const double station : stations) {
+        ground += number_text(station) + ",2\n-5,0,9.5\n5,0,9.25\n";
+        layer += number_text(station) + ",1\n0,0,7\n";
+    }
+    take_in(ground);
+    take_in(layer, 2);
+    const ShotSections expected = stored();
+    const ShotSections layers = stored(2);
+    for (const int format : {qvt, arndt}) {
+        const std::string text =
+            put_out(format,
+                    "expect THE FORMAT CANNOT CARRY EVERY DIGIT OF THESE STATIONS\nexpect 1000.125   1000.378 \n"
+                    "key SPACE");
+        take_in("", 1, format);
+        EXPECT_EQ(section_stations(read_project(space.files)), stations) << text;
+        EXPECT_EQ(stored(), expected) << text;
+        EXPECT_EQ(stored(2), layers) << text;
+    }
 }
 
 TEST_F(Translation, AFailingDiskLeavesTheOldProjectOrTheNew) {
