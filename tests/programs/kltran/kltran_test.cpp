@@ -62,7 +62,7 @@ TEST_F(Translation, EveryFormatComesBackAsItWentOut) {
     add_formats({"SSSSSSSSS IIIIIII OOOOOOO RRRRRRR OOOOOOO RRRRRRR", "SSSSSSSSS;OOOOOOO;LLLLLLL"});
     const std::string survey =
         "1250.5,7\n-30,0,798.9\n-20,0,812.3\n-9.5,0,812.4\n-.5,815.2,812.5\n0,815.2,811\n8,820,813.7\n99.9,0,900\n"
-        "1300,1\n0,0,5\n";
+        "1300,1\n0,0,5\n100000,1\n0,0,5\n";
     const std::vector<std::pair<int, bool>> formats_and_whether_heights_survive{
         {own, true}, {2, true}, {3, true}, {4, false}, {5, false}, {7, false}, {8, false}, {9, true}, {10, false}};
     for (const auto& [format, heights] : formats_and_whether_heights_survive) {
