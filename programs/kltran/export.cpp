@@ -17,11 +17,13 @@ namespace {
 /// Where each section lies. The second section of an equation lies where the first does, and is left out.
 using Positions = std::vector<std::optional<StationPosition>>;
 
-bool written_with(const Format& format, char letter) {
+bool has_own_writer(const Format& format) {
     const BuiltIn kind = format.built_in();
-    const bool own_writer =
-        kind == BuiltIn::exchange || kind == BuiltIn::qvt || kind == BuiltIn::ombrell || kind == BuiltIn::arndt;
-    return !own_writer && has_field(format.layout, letter);
+    return kind == BuiltIn::exchange || kind == BuiltIn::qvt || kind == BuiltIn::ombrell || kind == BuiltIn::arndt;
+}
+
+bool written_with(const Format& format, char letter) {
+    return !has_own_writer(format) && has_field(format.layout, letter);
 }
 
 Positions locate(const Project& project, const Alignment& alignment, const Equations& equations) {
@@ -94,11 +96,12 @@ private:
         }
     }
 
-    /// Our own format writes stations as the project shows them.
+    /// Whether the station as written is the station itself. Our own format writes it as the project shows it.
     bool carries(double station) const {
         if (job_.format.exchange) return true;
         const auto grain = job_.format.station_grain();
-        const auto written = grain ? grain->written(station) : by_template_.written_station(station);
+        const auto written =
+            grain && has_own_writer(job_.format) ? grain->written(station) : by_template_.written_station(station);
         constexpr double hair = 1e-6;
         return !written || std::abs(*written - station) < hair;
     }

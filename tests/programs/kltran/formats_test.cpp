@@ -119,6 +119,17 @@ TEST(Writers, PinTheColumns) {
     TemplateWriter staking({"", "PPP,OOOO,LLL,DDDDDDDDDDDDDDDD"}, {99, true, 2});
     EXPECT_EQ(staking.text(section, {}), "99 ,-.50,812,CP LEFT  1250.00\r\n100,0.00,813,CP RIGHT 1250.00\r\n");
     EXPECT_THAT(staking.text(section, {}), testing::StartsWith("101,"));
+
+    // What a station field makes of 1000.125, for the warning that an export gives.
+    const std::vector<std::pair<Format, std::optional<double>>> stations{
+        {{"", "SSSSSSS,OO,LL"}, 1000.13},
+        {{"", "SSSSSSSS,OO,LL"}, 1000.125},
+        {{"TENNESSEE D.O.T.", "SSSSSS,OO,LL"}, 1000.13},
+        {{"", "SSS,OO,LL"}, std::nullopt},
+        {{"", "OO,LL,DDDDDD"}, std::nullopt},
+    };
+    for (const auto& [format, written] : stations)
+        EXPECT_EQ(TemplateWriter(format, {}).written_station(1000.125), written) << format.layout;
 }
 
 TEST(Writers, RefuseWhatTheColumnsCannotHold) {
