@@ -1,7 +1,7 @@
 #include "programs/kltran/import.h"
 
-#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 #include "lib/frame/prompts.h"
