@@ -10,8 +10,8 @@
 namespace vorentis::kltran {
 namespace {
 
-/// QVT and OMBRELL hold whole hundredths, without point or sign.
-double hundredths(double value) { return std::round(value * 100); }
+/// QVT and OMBRELL hold the integer part of a value in hundredths, without point or sign.
+double hundredths(double value) { return whole_units(value, 0.01); }
 
 /// Lays one section out in lines of digits.
 class Cards {
@@ -75,18 +75,18 @@ std::string arndt_number(double value, int width, double station) {
 }  // namespace
 
 std::string qvt_text(const ShotSection& section, bool original) {
-    constexpr double band_height = 10000;
+    constexpr double band_height = 100;
     Cards cards(section.station, 6);
     for (const Shot& shot : section.shots) {
         // An elevation has only four digits, so it is measured up from the foot of its band of 100.
-        const double elevation = hundredths(shot.elevation);
         const bool by_rod = hundredths(shot.height) > 0;
-        const double level = by_rod ? hundredths(shot.height) : std::floor(elevation / band_height) * band_height;
+        const double level = by_rod ? shot.height : std::floor(shot.elevation / band_height) * band_height;
         const int code = (original ? 1 : 4) + (by_rod ? 0 : 1);
 
         const std::string station = cards.digits(hundredths(section.station), 8, "STATION");
-        const std::string datum = cards.digits(level, 7, by_rod ? "INSTRUMENT HEIGHT" : "ELEVATION");
-        const std::string value = cards.digits(by_rod ? level - elevation : elevation - level, 4, "ROD READING");
+        const std::string datum = cards.digits(hundredths(level), 7, by_rod ? "INSTRUMENT HEIGHT" : "ELEVATION");
+        const double above_level = hundredths(by_rod ? level - shot.elevation : shot.elevation - level);
+        const std::string value = cards.digits(above_level, 4, "ROD READING");
         cards.add(cards.digits(code, 8, "CODE") + '0' + station, 1, (shot.offset < 0 ? 'L' : 'R') + datum,
                   value + cards.digits(hundredths(std::abs(shot.offset)), 5, "OFFSET"));
     }
@@ -126,8 +126,9 @@ std::string ombrell_text(const ShotSection& section) {
         const double height = hundredths(shot.height);
         const std::string station = cards.digits(hundredths(section.station), 9, "STATION");
         const std::string head = "0000000" + station + cards.digits(height, 6, "INSTRUMENT HEIGHT");
-        const std::string value = height == 0 ? cards.digits(hundredths(shot.elevation), 6, "ELEVATION")
-                                              : cards.digits(height - hundredths(shot.elevation), 6, "ROD READING");
+        const std::string value = height == 0
+                                      ? cards.digits(hundredths(shot.elevation), 6, "ELEVATION")
+                                      : cards.digits(hundredths(shot.height - shot.elevation), 6, "ROD READING");
         cards.add(head, 2, "", value + cards.digits(std::abs(offset), 6, "OFFSET") + "00");
     }
     return cards.text();

@@ -124,7 +124,7 @@ double signed_offset(PlanPoint centre, PlanPoint travel, PlanPoint point) {
 
 ShotSections read_by_coordinates(const Format& format, std::string_view contents) {
     const std::vector<LocatedSection> located = SectionFinder(format, contents).read();
-    SectionCollector sections(max_sections);
+    SectionCollector sections(max_sections, format.units());
     std::optional<PlanPoint> travel;
     for (std::size_t index = 0; index < located.size(); ++index) {
         const LocatedSection& section = located[index];

@@ -1,5 +1,6 @@
 #include "programs/kltran/export.h"
 
+#include <cmath>
 #include <optional>
 
 #include "lib/alignment/alignment_files.h"
@@ -16,11 +17,13 @@ namespace {
 /// Where each section lies. The second section of an equation lies where the first does, and is left out.
 using Positions = std::vector<std::optional<StationPosition>>;
 
-bool written_with(const Format& format, char letter) {
+bool has_own_writer(const Format& format) {
     const BuiltIn kind = format.built_in();
-    const bool own_writer =
-        kind == BuiltIn::exchange || kind == BuiltIn::qvt || kind == BuiltIn::ombrell || kind == BuiltIn::arndt;
-    return !own_writer && has_field(format.layout, letter);
+    return kind == BuiltIn::exchange || kind == BuiltIn::qvt || kind == BuiltIn::ombrell || kind == BuiltIn::arndt;
+}
+
+bool written_with(const Format& format, char letter) {
+    return !has_own_writer(format) && has_field(format.layout, letter);
 }
 
 Positions locate(const Project& project, const Alignment& alignment, const Equations& equations) {
@@ -73,6 +76,17 @@ public:
     std::string text(const ShotSection& stored, const std::optional<StationPosition>& position,
                      std::string_view STAFMT) {
         const ShotSection section = typed_values(stored);
+        std::string text = format_text(section, position, STAFMT);
+        if (!text.empty() && !carries(section.station)) coarse_stations_.push_back(section.station);
+        return text;
+    }
+
+    /// The stations of the sections written that the format could not write with all their digits.
+    const std::vector<double>& coarse_stations() const { return coarse_stations_; }
+
+private:
+    std::string format_text(const ShotSection& section, const std::optional<StationPosition>& position,
+                            std::string_view STAFMT) {
         switch (job_.format.built_in()) {
         case BuiltIn::exchange: return exchange_text(section, STAFMT);
         case BuiltIn::qvt: return qvt_text(section, job_.data.original());
@@ -82,7 +96,16 @@ public:
         }
     }
 
-private:
+    /// Whether the station as written is the station itself. Our own format writes it as the project shows it.
+    bool carries(double station) const {
+        if (job_.format.exchange) return true;
+        const auto grain = job_.format.station_grain();
+        const auto written =
+            grain && has_own_writer(job_.format) ? grain->written(station) : by_template_.written_station(station);
+        constexpr double hair = 1e-6;
+        return !written || std::abs(*written - station) < hair;
+    }
+
     static bool on_earthwork_surface(const ChosenSurface& data) {
         const int earthwork = design_roles(data.project).NE;
         return earthwork > 0 && data.surface == data.project.design_surface(earthwork);
@@ -90,9 +113,15 @@ private:
 
     const Job& job_;
     TemplateWriter by_template_;
+    std::vector<double> coarse_stations_;
 };
 
-std::string translate(Frame& frame, const Job& job, const Positions& positions, int first_point_number) {
+struct Translation {
+    std::string text;
+    std::vector<double> coarse_stations;
+};
+
+Translation translate(Frame& frame, const Job& job, const Positions& positions, int first_point_number) {
     AsciiWriter writer(job, first_point_number, frame.state.DECIMALS);
     const ShotSections sections = read_shots(frame.files, job.data);
     std::string text;
@@ -100,7 +129,7 @@ std::string translate(Frame& frame, const Job& job, const Positions& positions, 
         frame.stress(17, 40, masked(frame.state.STAFMT, sections[index].station));
         text += writer.text(sections[index], positions[index], frame.state.STAFMT);
     }
-    return text;
+    return {std::move(text), writer.coarse_stations()};
 }
 
 }  // namespace
@@ -118,7 +147,14 @@ void ASCIIOUT(Frame& frame, const Job& job) {
     frame.stress(15, 25, "TRANSLATING FROM BINARY TO ASCII");
     frame.say(17, 31, "STATION:");
     try {
-        frame.disk.write(job.path, translate(frame, job, *positions, *first_number));
+        const Translation translation = translate(frame, job, *positions, *first_number);
+        frame.disk.write(job.path, translation.text);
+        // The file is sound, but another program that reads it cannot know which section each such station was
+        // written from.
+        if (!translation.coarse_stations.empty())
+            report(frame, job.format,
+                   station_report("WRITTEN, BUT THE FORMAT CANNOT CARRY EVERY DIGIT OF THESE STATIONS:",
+                                  translation.coarse_stations, frame.state.STAFMT));
     } catch (const Untranslatable& reason) {
         report(frame, job.format, {"CANNOT WRITE " + job.path, "", reason.what(), "", "NO FILE WAS WRITTEN"});
         tell_host(job.for_host, Fault::field_overflow);

@@ -1,9 +1,17 @@
 #include "programs/kltran/format_template.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace vorentis::kltran {
+
+double whole_units(double value, double unit) { return std::trunc(std::round(value / unit * 1e6) / 1e6); }
+
+double StationGrain::written(double station) const {
+    const double places = cuts ? whole_units(station, place) : std::round(station / place);
+    return places * place;
+}
 
 bool is_field_letter(char character) { return has_field("SERDPNLIO", character); }
 
@@ -38,6 +46,19 @@ BuiltIn Format::built_in() const {
     for (const auto& [known, kind] : by_name)
         if (name == known) return kind;
     return BuiltIn::none;
+}
+
+std::optional<StationGrain> Format::station_grain() const {
+    constexpr double hundredth = 0.01;
+    switch (built_in()) {
+    // Their columns hold whole hundredths, and the own writers cut what lies beyond.
+    case BuiltIn::qvt:
+    case BuiltIn::ombrell:
+    case BuiltIn::arndt: return StationGrain{hundredth, true};
+    // A whole number of hundredths, which its template writes rounded.
+    case BuiltIn::tennessee: return StationGrain{hundredth, false};
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace vorentis::kltran

@@ -2,6 +2,7 @@
 
 // A format template describes one line of an ASCII file: letters name the fields, all else is a delimiter.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,26 @@ bool FMTCHECK(std::string_view layout);
 /// The formats that have readers or writers of their own. All others go by their templates.
 enum class BuiltIn { none, exchange, qvt, ombrell, arndt, terramend, tennessee, illinois, lietz };
 
+/// The integer part of a value counted in `unit`s, as a format with a fixed last place writes it: 795.257 in
+/// hundredths is 79525. The count is first rounded to a millionth, far below any digit that a project's value has,
+/// so that 700.29 - 700, a hair below 0.29 in binary, still counts 29 hundredths.
+double whole_units(double value, double unit);
+
+/// How finely a format writes stations: its last place, and whether it cuts the digits beyond it or rounds them.
+struct StationGrain {
+    double place;
+    bool cuts;
+
+    /// The station as the format writes it.
+    double written(double station) const;
+};
+
+/// What one of the project's units is in a file's numbers: some formats count in hundredths or tenths.
+struct FileUnits {
+    double station = 1;
+    double length = 1;  ///< of offsets and elevations; instrument heights are in the project's units
+};
+
 /// An entry of the translator library.
 struct Format {
     std::string name;
@@ -56,6 +77,9 @@ struct Format {
     double station_factor() const { return built_in() == BuiltIn::tennessee ? 100 : 1; }
     double length_factor() const { return in_tenths() ? 10 : 1; }
     bool in_tenths() const { return built_in() == BuiltIn::tennessee || built_in() == BuiltIn::illinois; }
+    FileUnits units() const { return {station_factor(), length_factor()}; }
+    /// Nothing for a format that writes as many digits of a station as its field has room for.
+    std::optional<StationGrain> station_grain() const;
 };
 
 }  // namespace vorentis::kltran

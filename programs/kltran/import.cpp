@@ -1,10 +1,11 @@
 #include "programs/kltran/import.h"
 
-#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 #include "lib/frame/prompts.h"
+#include "programs/kltran/placement.h"
 #include "programs/kltran/readers.h"
 #include "programs/kltran/value_formats.h"
 
@@ -55,6 +56,8 @@ private:
         show_stations(sections);
         frame_.stress(progress_row, 44, " ASCII");
         ShotSections translated = read_ascii(job_.format, frame_.disk.read(job_.path));
+        if (const auto grain = job_.format.station_grain())
+            restore_stations(translated, job_.data.project.sections, *grain);
         show_stations(translated);
 
         sections.insert(sections.end(), std::make_move_iterator(translated.begin()),
@@ -129,15 +132,9 @@ private:
     }
 
     void report_unmatched(const std::vector<double>& stations) {
-        constexpr std::size_t per_line = 6;
-        constexpr std::size_t most_shown = 7 * per_line;
-        std::vector<std::string> lines{"NOT LOADED, BECAUSE THE PROJECT HAS NO CROSS-SECTION AT THESE STATIONS:", ""};
-        for (std::size_t index = 0; index < std::min(stations.size(), most_shown); ++index) {
-            if (index % per_line == 0) lines.emplace_back();
-            lines.back() += masked(frame_.state.STAFMT, stations[index]) + ' ';
-        }
-        if (stations.size() > most_shown) lines.push_back("AND" + number_text(stations.size() - most_shown) + " MORE");
-        report(frame_, job_.format, lines);
+        report(frame_, job_.format,
+               station_report("NOT LOADED, BECAUSE THE PROJECT HAS NO CROSS-SECTION AT THESE STATIONS:", stations,
+                              frame_.state.STAFMT));
     }
 
     Frame& frame_;

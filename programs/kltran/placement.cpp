@@ -84,6 +84,23 @@ LoadPlan place_sections(const std::vector<XSECROW>& project, const ShotSections&
     return placer.take();
 }
 
+void restore_stations(ShotSections& file, const std::vector<XSECROW>& project, const StationGrain& grain) {
+    for (ShotSection& section : file) {
+        const double read = section.station;
+        std::optional<std::pair<bool, double>> best;
+        for (const XSECROW& row : project) {
+            const double distance = std::abs(row.station - read);
+            const bool written_so = std::abs(grain.written(row.station) - read) < 0.001 * grain.place;
+            if (!written_so && distance > 0.501 * grain.place) continue;
+            // Ranked by whether the format writes it so, then by its distance.
+            const std::pair rank{!written_so, distance};
+            if (best && *best <= rank) continue;
+            best = rank;
+            section.station = row.station;
+        }
+    }
+}
+
 void sort_shots(std::vector<Shot>& shots, double TOL) {
     std::ranges::stable_sort(shots, {}, &Shot::offset);
     for (std::size_t index = 1; index < shots.size(); ++index)

@@ -38,6 +38,11 @@ struct PlacementRules {
 /// section goes between the old ones where its station fits, and otherwise to the end.
 LoadPlan place_sections(const std::vector<XSECROW>& project, const ShotSections& file, const PlacementRules& rules);
 
+/// Gives each section of a file in a coarse format the station of the project's section that it was written from:
+/// the nearest that the format writes with the file's digits, or else the nearest within half its last place, as a
+/// writer that rounds leaves it. A section that matches neither keeps the file's station.
+void restore_stations(ShotSections& file, const std::vector<XSECROW>& project, const StationGrain& grain);
+
 /// Sorts shots from left to right, and moves a shot that shares its offset with the one before out by 2 `TOL`.
 void sort_shots(std::vector<Shot>& shots, double TOL);
 

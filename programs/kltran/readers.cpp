@@ -12,7 +12,7 @@ namespace {
 class OffsetReader {
 public:
     OffsetReader(const Format& format, std::string_view contents)
-        : line_(contents), fields_(format.layout, line_), sections_(max_sections) {}
+        : line_(contents), fields_(format.layout, line_), sections_(max_sections, format.units()) {}
 
     ShotSections read() {
         while (line_.next_record()) {
@@ -95,14 +95,6 @@ ShotSections read_any(const Format& format, std::string_view contents) {
 ShotSections read_ascii(const Format& format, std::string_view contents) {
     ShotSections sections = read_any(format, contents);
     if (sections.empty()) throw Untranslatable("THE FILE HOLDS NO CROSS-SECTIONS");
-    const double length_factor = format.length_factor();
-    for (ShotSection& section : sections) {
-        section.station /= format.station_factor();
-        for (Shot& shot : section.shots) {
-            shot.offset /= length_factor;
-            shot.elevation /= length_factor;
-        }
-    }
     return sections;
 }
 

@@ -1,5 +1,7 @@
 #include "programs/kltran/screens.h"
 
+#include <algorithm>
+
 #include "lib/frame/prompts.h"
 #include "platform/code_page.h"
 
@@ -25,6 +27,19 @@ void draw_title(Frame& frame, std::string_view title) {
 }
 
 void draw_title(Frame& frame, const Format& format) { draw_title(frame, format.name + " FORMAT"); }
+
+std::vector<std::string> station_report(const std::string& heading, const std::vector<double>& stations,
+                                        std::string_view STAFMT) {
+    constexpr std::size_t per_line = 6;
+    constexpr std::size_t most_shown = 7 * per_line;
+    std::vector<std::string> lines{heading, ""};
+    for (std::size_t index = 0; index < std::min(stations.size(), most_shown); ++index) {
+        if (index % per_line == 0) lines.emplace_back();
+        lines.back() += masked(STAFMT, stations[index]) + ' ';
+    }
+    if (stations.size() > most_shown) lines.push_back("AND" + number_text(stations.size() - most_shown) + " MORE");
+    return lines;
+}
 
 void report(Frame& frame, const Format& format, const std::vector<std::string>& lines) {
     draw_title(frame, format);

@@ -27,6 +27,10 @@ void draw_title(Frame& frame, const Format& format);
 /// Shows some lines in the middle of the translation's screen, until a key is pressed.
 void report(Frame& frame, const Format& format, const std::vector<std::string>& lines);
 
+/// A heading over a list of stations, six to a line, for `report`: no more than fit under the title.
+std::vector<std::string> station_report(const std::string& heading, const std::vector<double>& stations,
+                                        std::string_view STAFMT);
+
 /// Follows the message of a translation that was refused. A host program cannot read the screen: without an error
 /// in the state file it would go on with the old sections, or with an old output file.
 inline void tell_host(bool for_host, Fault fault, int line = __builtin_LINE()) { require(!for_host, fault, line); }

@@ -24,6 +24,7 @@ Untranslatable Untranslatable::at_station(double station, std::string_view reaso
 }
 
 void SectionCollector::start(int line, double station) {
+    station /= units_.station;
     check_size(line, station);
     if (sections_.size() == most_sections_) throw Untranslatable::at_line(line, "MORE THAN 999 CROSS-SECTIONS");
     sections_.push_back({station});
@@ -35,6 +36,8 @@ void SectionCollector::move_to(int line, double station) {
 
 void SectionCollector::add(int line, Shot shot) {
     if (empty()) throw Untranslatable::at_line(line, "THE POINT HAS NO STATION");
+    shot.offset /= units_.length;
+    shot.elevation /= units_.length;
     for (const double value : {shot.offset, shot.height, shot.elevation}) check_size(line, value);
     std::vector<Shot>& shots = sections_.back().shots;
     if (shots.size() == max_MNOP) throw Untranslatable::at_line(line, "MORE THAN 999 POINTS ON A CROSS-SECTION");

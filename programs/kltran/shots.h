@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "programs/kltran/format_template.h"
+
 namespace vorentis::kltran {
 
 struct Shot {
@@ -33,10 +35,12 @@ public:
     static Untranslatable at_station(double station, std::string_view reason);
 };
 
-/// Gathers what a reader finds, and refuses what the project could not hold.
+/// Gathers what a reader finds, and refuses what the project could not hold. It takes numbers as the file gives them
+/// and keeps them in the project's units, so that a limit is that of the project, not of the file's digits.
 class SectionCollector {
 public:
-    explicit SectionCollector(std::size_t most_sections) : most_sections_(most_sections) {}
+    explicit SectionCollector(std::size_t most_sections, FileUnits units = {})
+        : most_sections_(most_sections), units_(units) {}
 
     void start(int line, double station);
     /// Starts a section unless the present one has this station.
@@ -44,11 +48,12 @@ public:
     void add(int line, Shot shot);
 
     bool empty() const { return sections_.empty(); }
-    bool is_at(double station) const { return !empty() && sections_.back().station == station; }
+    bool is_at(double station) const { return !empty() && sections_.back().station == station / units_.station; }
     ShotSections take() { return std::move(sections_); }
 
 private:
     std::size_t most_sections_;
+    FileUnits units_;
     ShotSections sections_;
 };
 

@@ -68,19 +68,25 @@ bool TemplateWriter::next_joins_line(const Point& point) const {
     return !shared || point.section.shots[point.index + 1].height == point.shot().height;
 }
 
+std::optional<double> TemplateWriter::written_station(double station) const {
+    const auto run = std::ranges::find(runs_, field::station, &Run::character);
+    if (run == runs_.end()) return std::nullopt;
+    const std::string text = number_for(*run, station * format_.station_factor());
+    if (std::ssize(text) > std::min(run->width, widest_number)) return std::nullopt;
+    return leading_number(trimmed(text)) / format_.station_factor();
+}
+
+std::string TemplateWriter::number_for(const Run& run, double value) const {
+    const int width = std::min(run.width, widest_number);
+    const bool decimal_station = run.character == field::station && format_.station_factor() == 1;
+    return format_.in_tenths() && !decimal_station ? whole_number(value, width) : number_in_width(value, width);
+}
+
 std::string TemplateWriter::field_text(const Run& run, const Point& point) const {
     if (run.character == field::descriptor) return descriptor(run.width, point);
     const int width = std::min(run.width, widest_number);
-    const bool decimal_station = run.character == field::station && format_.station_factor() == 1;
-
-    std::string text;
-    if (run.character == field::point_number)
-        text = std::to_string(first_number_ + point.index);
-    else if (format_.in_tenths() && !decimal_station)
-        text = whole_number(value(run.character, point), width);
-    else
-        text = number_in_width(value(run.character, point), width);
-
+    const std::string text = run.character == field::point_number ? std::to_string(first_number_ + point.index)
+                                                                  : number_for(run, value(run.character, point));
     if (std::ssize(text) > width)
         throw Untranslatable::at_station(point.section.station,
                                          trimmed(text) + " DOES NOT FIT THE FIELD " + run.character);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 
     /// The section's lines. Its position matters only to a template with coordinates.
     std::string text(const ShotSection& section, const StationPosition& position);
+    /// The station as the template's first station field holds it; nothing without one, or when it cannot fit.
+    std::optional<double> written_station(double station) const;
 
 private:
     struct Point {
@@ -36,6 +39,7 @@ private:
     std::string line_from(Point& point) const;
     bool next_joins_line(const Point& point) const;
     std::string field_text(const Run& run, const Point& point) const;
+    std::string number_for(const Run& run, double value) const;
     double value(char letter, const Point& point) const;
     std::string descriptor(int width, const Point& point) const;
 

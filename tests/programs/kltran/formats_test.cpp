@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "programs/kltran/card_formats.h"
+#include "programs/kltran/placement.h"
 #include "programs/kltran/readers.h"
 #include "programs/kltran/template_writer.h"
 
@@ -23,6 +24,10 @@ TEST(Readers, HandWrittenFilesPinTheColumns) {
         {{"OMBRELL"}, "00000000001250000115000100027000125000000200000000", rods},
         {{"TERRAMEND"}, "1250 2\n-12.5 7 7 112.3\n0 7 7 113\n-1\nNOTES", elevations},
         {{"TENNESSEE D.O.T.", "SSSSSSOOOOOLLLLL"}, "125000 -125 1123\n125000    0 1130\n", elevations},
+        // Stations in hundredths reach 1000+00 in eight digits: a limit of the project, not of the file's digits.
+        {{"TENNESSEE D.O.T.", "SSSSSSSSOOOOOOLLLLLLOOOOOOLLLLLL"},
+         "10000000  -205  7952     0  7965\n",
+         {{100000, {{-20.5, 0, 795.2}, {0, 0, 796.5}}}}},
         {{"ILLINOIS D.O.T.", "SSSSS OOOO LLLL OOOO LLLL"}, "1250. -125 1123    0 1130\n", elevations},
         {commas, "12+50,-12.5,112.3\n\n1250.00,0,113\n", elevations},
         {commas, "12+50,-12.5,112.3\r\r1250.00,0,113\r", elevations},
@@ -102,6 +107,11 @@ TEST(Writers, PinTheColumns) {
     EXPECT_EQ(ombrell_text(section),
               "00000000001250000000000108123500005000\r\n00000000001250000815000200020000000000\r\n");
     EXPECT_EQ(arndt_text(section), "      1250.00  2    -.50  812.35    0.00  812.99\r\n");
+    // The columns take the integer part of each value in hundredths: 9525.7 and 2053.7 are written 9525 and 2053, and
+    // the 29 of 700.29 - 700 is not lost to the binary fraction.
+    const ShotSection shot_by_elevation{1250, {{-20.537, 0, 795.257}, {-0.29, 0, 700.29}}};
+    EXPECT_EQ(qvt_text(shot_by_elevation, true), "000000020001250001L0070000952502053002900029\r\n");
+    EXPECT_EQ(ombrell_text(shot_by_elevation), "0000000000125000000000010795250020530007002900002900\r\n");
     for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{
              {25, "25.000"}, {1234.5, "1234.5"}, {9.96, " 10"}, {9.996, "10.0"}, {-0.5, "-.500"}, {0, "0.00"}})
         EXPECT_EQ(number_in_width(value, text.size()), text);
@@ -109,6 +119,17 @@ TEST(Writers, PinTheColumns) {
     TemplateWriter staking({"", "PPP,OOOO,LLL,DDDDDDDDDDDDDDDD"}, {99, true, 2});
     EXPECT_EQ(staking.text(section, {}), "99 ,-.50,812,CP LEFT  1250.00\r\n100,0.00,813,CP RIGHT 1250.00\r\n");
     EXPECT_THAT(staking.text(section, {}), testing::StartsWith("101,"));
+
+    // What a station field makes of 1000.125, for the warning that an export gives.
+    const std::vector<std::pair<Format, std::optional<double>>> stations{
+        {{"", "SSSSSSS,OO,LL"}, 1000.13},
+        {{"", "SSSSSSSS,OO,LL"}, 1000.125},
+        {{"TENNESSEE D.O.T.", "SSSSSS,OO,LL"}, 1000.13},
+        {{"", "SSS,OO,LL"}, std::nullopt},
+        {{"", "OO,LL,DDDDDD"}, std::nullopt},
+    };
+    for (const auto& [format, written] : stations)
+        EXPECT_EQ(TemplateWriter(format, {}).written_station(1000.125), written) << format.layout;
 }
 
 TEST(Writers, RefuseWhatTheColumnsCannotHold) {
@@ -116,6 +137,28 @@ TEST(Writers, RefuseWhatTheColumnsCannotHold) {
     expect_refusal([] { qvt_text({50, {{1000, 0, 101}}}, true); }, "OFFSET HAS TOO MANY DIGITS");
     expect_refusal([] { ombrell_text({50, {{-5, 0, 9}, {5, 0, 9}}}); }, "POINT ON THE CENTERLINE");
     expect_refusal([] { TemplateWriter({"", "SS,OO,LL"}, {}).text({50, {{-15, 0, 9}}}, {}); }, "-15 DOES NOT FIT");
+}
+
+TEST(Placement, AStationOfACoarseFormatIsTheSectionItWasWrittenFrom) {
+    const StationGrain cut{0.01, true};
+    const StationGrain rounded{0.01, false};
+    const std::vector<std::tuple<StationGrain, std::vector<double>, double, double>> cases{
+        // 1000.128 is written 1000.12; 1000.118, though nearer, would be written 1000.11.
+        {cut, {1000.118, 1000.128}, 1000.12, 1000.128},
+        // As another program that rounds would write it.
+        {cut, {1000.115}, 1000.12, 1000.115},
+        {cut, {1000.131, 1000.114}, 1000.12, 1000.12},
+        {rounded, {1000.125}, 1000.13, 1000.125},
+        {rounded, {1000.1351}, 1000.13, 1000.13},
+        {cut, {-5.128}, -5.12, -5.128},
+    };
+    for (const auto& [grain, project_stations, read, expected] : cases) {
+        std::vector<XSECROW> project;
+        for (const double station : project_stations) project.push_back({station});
+        ShotSections file{{read}};
+        restore_stations(file, project, grain);
+        EXPECT_EQ(file[0].station, expected) << read;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "lib/alignment/alignment_files.h"
+#include "lib/design/station_range.h"
 #include "lib/frame/state_file.h"
 #include "lib/project/project_file.h"
 #include "programs/kltran/format_library.h"
@@ -61,7 +62,7 @@ TEST_F(Translation, EveryFormatComesBackAsItWentOut) {
     add_formats({"SSSSSSSSS IIIIIII OOOOOOO RRRRRRR OOOOOOO RRRRRRR", "SSSSSSSSS;OOOOOOO;LLLLLLL"});
     const std::string survey =
         "1250.5,7\n-30,0,798.9\n-20,0,812.3\n-9.5,0,812.4\n-.5,815.2,812.5\n0,815.2,811\n8,820,813.7\n99.9,0,900\n"
-        "1300,1\n0,0,5\n";
+        "1300,1\n0,0,5\n100000,1\n0,0,5\n";
     const std::vector<std::pair<int, bool>> formats_and_whether_heights_survive{
         {own, true}, {2, true}, {3, true}, {4, false}, {5, false}, {7, false}, {8, false}, {9, true}, {10, false}};
     for (const auto& [format, heights] : formats_and_whether_heights_survive) {
@@ -162,6 +163,45 @@ TEST_F(Translation, NothingIsLostToARefusal) {
     take_in("1000,1\n0,0,1\n", 1, own, "type T\nexpect MORE THAN 999\nkey SPACE\ntype S\nexpect NO TERMINAL\ntype E");
     EXPECT_EQ(space.get("RDP"), project);
     EXPECT_EQ(put_out(2, "expect STATION 1: \nkey SPACE"), "1000,1\n0,0,1\n");
+}
+
+TEST_F(Translation, OmbrellNamesTheCrossSectionWithoutACentrelineShot) {
+    constexpr int ombrell = 3;
+    // Its offsets have no sign, so only a shot at 0 parts the left from the right. A section all on the left needs
+    // none.
+    const std::string survey = "100,3\n-5,0,9\n0,0,8\n5,0,9\n150,1\n-5,0,9\n200,2\n-5,0,9\n5,0,9\n";
+    take_in(survey);
+    space.run(KLTRAN, "key DOWN DOWN ENTER" + choices(1, ombrell) +
+                          "expect STATION 200: THE FORMAT NEEDS A POINT ON THE CENTERLINE\nkey SPACE\ntype E");
+    EXPECT_EQ(space.disk.read(file), survey);
+}
+
+TEST_F(Translation, AStationReadFromACoarserFormatIsTheSectionItWasWrittenFrom) {
+    constexpr int qvt = 2;
+    constexpr int arndt = 4;
+    set_units(space.state, false);
+    // Both formats cut a station to hundredths: 1000.125 is written 1000.12, 1000.378 is written 1000.37.
+    const std::vector<double> stations{1000, 1000.125, 1000.25, 1000.378};
+    std::string ground;
+    std::string layer;
+    for (const double station : stations) {
+        ground += number_text(station) + ",2\n-5,0,9.5\n5,0,9.25\n";
+        layer += number_text(station) + ",1\n0,0,7\n";
+    }
+    take_in(ground);
+    take_in(layer, 2);
+    const ShotSections expected = stored();
+    const ShotSections layers = stored(2);
+    for (const int format : {qvt, arndt}) {
+        const std::string text =
+            put_out(format,
+                    "expect THE FORMAT CANNOT CARRY EVERY DIGIT OF THESE STATIONS\nexpect 1000.125   1000.378 \n"
+                    "key SPACE");
+        take_in("", 1, format);
+        EXPECT_EQ(section_stations(read_project(space.files)), stations) << text;
+        EXPECT_EQ(stored(), expected) << text;
+        EXPECT_EQ(stored(2), layers) << text;
+    }
 }
 
 TEST_F(Translation, AFailingDiskLeavesTheOldProjectOrTheNew) {
