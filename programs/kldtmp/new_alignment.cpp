@@ -7,6 +7,7 @@
 
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
+#include "lib/stations/rough_ground.h"
 #include "lib/stations/surface_conflicts.h"
 #include "programs/kldtmp/model_cutter.h"
 #include "programs/kldtmp/model_files.h"
@@ -100,7 +101,8 @@ private:
         progress_.searching();
         const Polyline crossings = model.cut(lines_[index]);
         progress_.sorting();
-        Polyline section = XSECSORT(crossings, TOL_);
+        auto [section, roughly_thinned] = XSECSORT(crossings, TOL_);
+        if (roughly_thinned) report_rough_ground(frame_, list_.station(index));
         std::vector<Polyline>& surfaces = generated_[index];
         if (is_parallel_layer(project(), surface)) section = layer_at_depths(surfaces.front(), section, TOL_);
 

@@ -4,6 +4,7 @@
 #include "lib/project/section_store.h"
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
+#include "lib/stations/rough_ground.h"
 #include "lib/stations/surface_conflicts.h"
 #include "programs/klzhvp/engine_files.h"
 
@@ -20,8 +21,9 @@ void XSWRITE(Frame& frame, SectionStore& store, Job& job, const EngineOutput& ou
     TextReader reader(frame.disk.read(output.path));
     for (const Cut& cut : output.cuts) {
         show_station(frame, job.list.station(cut.index));
-        const Polyline points = XSECSORT(read_engine_section(reader, cut.line), frame.state.TOL());
-        store.write(job.list.project.sections[cut.index], job.surface, points);
+        const SortedSection section = XSECSORT(read_engine_section(reader, cut.line), frame.state.TOL());
+        if (section.roughly_thinned) report_rough_ground(frame, job.list.station(cut.index));
+        store.write(job.list.project.sections[cut.index], job.surface, section.points);
     }
 }
 

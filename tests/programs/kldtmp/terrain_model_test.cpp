@@ -64,8 +64,8 @@ TEST(ModelCutter, AWallKeepsItsTopAndFootInOrderFromEitherSide) {
         const PlanPoint far = FNINTERP({}, normal + pi / 2, 50);
         const PlanPoint between = FNINTERP({}, normal + pi / 2, 17);
         const ModelCutter model(TINBUILD({{{{}, normal}, wall}, {{far, normal}, wall}}, TOL), TOL);
-        const Polyline along = XSECSORT(model.cut({between, normal}), TOL);
-        const Polyline against = XSECSORT(model.cut({between, normal + pi}), TOL);
+        const Polyline along = XSECSORT(model.cut({between, normal}), TOL).points;
+        const Polyline against = XSECSORT(model.cut({between, normal + pi}), TOL).points;
         EXPECT_TRUE(std::ranges::is_sorted(along, {}, &SectionPoint::elevation)) << testing::PrintToString(along);
         EXPECT_TRUE(std::ranges::is_sorted(against, std::greater{}, &SectionPoint::elevation));
     }
@@ -82,7 +82,7 @@ TEST(ModelCutter, BesideAHairpinTakesTheNearerLeg) {
                                      TOL),
                             TOL);
     const auto ends = [&](const SectionLine& line) {
-        const Polyline section = XSECSORT(model.cut(line), TOL);
+        const Polyline section = XSECSORT(model.cut(line), TOL).points;
         return Polyline{section.front(), section.back()};
     };
     EXPECT_THAT(ends(northward(40, 98)), Follows({{-8, 50}, {12, 50}}));

@@ -203,12 +203,22 @@ TEST_F(Contours, NoFailureOfTheEngineChangesTheProject) {
     EXPECT_EQ(work.data_files(), before);
 }
 
-TEST_F(Contours, MoreThan999PointsAreWelcomeWhenTheyThinOut) {
+TEST_F(Contours, PointsAreThinnedOnlyWhereTheSectionKeepsToThemUnlessThatTakesMoreThan999) {
     Polyline grade;
+    Polyline valley;
+    Polyline gorge;
     for (int i = 0; i < 1200; ++i) grade.push_back({i * 0.5, 100 + i * 0.25});
-    engine_finds({grade, level, level});
-    run(ground_at_100 + corridor + site_map);
+    for (int i = 0; i <= 50; ++i) valley.push_back({i - 20.0, 100 + 0.004 * (i - 25) * (i - 25)});
+    // No chord over two of its points keeps within 0.01 of the one between them.
+    for (int i = 0; i < 1200; ++i) gorge.push_back({0.2 * i - 20, 100 + 0.012 * i * i});
+    engine_finds({grade, gorge, valley});
+    run(ground_at_100 + corridor + site_map + "expect STATION     100.00: OVER 999 POINTS, THINNED BY SLOPE\n");
+
     EXPECT_THAT(points_at(work, 0), Follows({grade.front(), grade.back()}));
+    EXPECT_LT(points_at(work, 1).size(), 100U);
+    const Polyline stored = points_at(work, 2);
+    EXPECT_LT(stored.size(), valley.size() / 2);
+    for (const SectionPoint point : valley) EXPECT_NEAR(height_on(stored, point.offset), point.elevation, 0.0101);
 }
 
 TEST_F(Contours, EveryQuestionHasAWayOut) {
