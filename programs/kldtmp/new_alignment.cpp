@@ -7,12 +7,13 @@
 
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
-#include "lib/stations/rough_ground.h"
+#include "lib/stations/generation_notices.h"
 #include "lib/stations/surface_conflicts.h"
 #include "programs/kldtmp/model_cutter.h"
 #include "programs/kldtmp/model_files.h"
 #include "programs/kldtmp/parallel_layer.h"
 #include "programs/kldtmp/progress.h"
+#include "programs/kldtmp/refusals.h"
 #include "programs/kldtmp/survey.h"
 
 namespace vorentis::kldtmp {
@@ -39,6 +40,13 @@ public:
 
         XSECGEN(models);
         if (failure_) drop_stations_not_reached();
+        if (!reaches_ground()) {
+            if (failure_) throw Error(*failure_);
+            explain_that_the_line_misses_the_ground(frame_);
+            frame_.SAVESTATE();
+        }
+        const std::vector<double> lost = stations_losing_their_work();
+        if (!lost.empty() && !confirm_loss_of_stations(frame_, lost)) frame_.SAVESTATE();
         store_sections();
 
         write_terrain_mark(update_, project().MNOP);
@@ -118,6 +126,26 @@ private:
             if (std::ranges::max(project().sections[last].records) > 0) throw Error(*failure_);
             list_.erase(last);
         }
+    }
+
+    /// Whether any station would have ground.
+    bool reaches_ground() {
+        for (int index = 0; index < list_.size(); ++index) {
+            const bool has_ground = list_.marked(index) ? !generated_[index].front().empty()
+                                                        : project().sections[index].has_data(ground_surface);
+            if (has_ground) return true;
+        }
+        return false;
+    }
+
+    /// The stations whose new ground has vanished, and which would be left out with the design and actual sections
+    /// that they keep.
+    std::vector<double> stations_losing_their_work() {
+        std::vector<double> stations;
+        for (const int index : list_.marked_entries())
+            if (generated_[index].front().empty() && has_design_or_actual(project(), project().sections[index]))
+                stations.push_back(list_.station(index));
+        return stations;
     }
 
     /// The MNOP that the new sections need, raised if that would cut short a section that is kept.

@@ -210,6 +210,47 @@ TEST_F(Processing, ADesignThatWasNeverProcessedIsForgotten) {
     EXPECT_EQ(work.data_files(), surveyed);
 }
 
+TEST_F(Processing, ADesignThatCrossesNoGroundIsRefusedAndChangesNothing) {
+    const auto expect_refused = [&](const Route& route) {
+        design(route);
+        const FileContents before = work.data_files();
+        const int two_alignments = work.state.TWOALIGN;
+        process(at_interval(100) + "\nexpect THE DESIGN ALIGNMENT DOES NOT CROSS THE GROUND OF\nkey SPACE");
+        EXPECT_EQ(work.data_files(), before);
+        EXPECT_EQ(work.state.TWOALIGN, two_alignments);
+    };
+    survey_and_design();
+    process(at_interval(100));
+    store(0, actual, {{0, 1}, {5, 1}});
+    expect_refused(straight({10, 300}, {10, 500}));
+
+    // Before the first design: a single section, and then sections of one shot.
+    work.restore({});
+    survey(straight({0, 0}, {0, 200}), {100});
+    expect_refused(straight({10, 0}, {10, 200}));
+    survey(straight({0, 0}, {0, 200}), {0, 50, 100});
+    for (const int index : {0, 1, 2}) store(index, ground_surface, {{0, 300}});
+    expect_refused(straight({10, 0}, {10, 200}));
+}
+
+TEST_F(Processing, StationsThatLoseTheirGroundAreNamedBeforeTheirKeptSectionsGo) {
+    survey_and_design();
+    process(at_interval(100));
+    store(2, actual, {{-9, 290}, {9, 290}});
+    store(1, actual, {{-9, 290}, {9, 290}});
+    // The survey's last two sections lose their ground, and the model ends at 100.
+    for (const int index : {3, 4}) store(index, ground_surface, {}, SectionSet::survey);
+    work.disk.remove(work.files.path("TMF"));
+    const FileContents before = work.data_files();
+    const std::string script = "type P\nexpect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     200.00\n";
+
+    process(script + "type N");
+    EXPECT_EQ(work.data_files(), before);
+    process(script + "type Y", "KLCOOR");
+    EXPECT_THAT(stations(), ElementsAre(0, 100));
+    EXPECT_THAT(points_at(work, 1, actual), Follows({{-9, 290}, {9, 290}}));
+}
+
 TEST_F(Processing, OnAnUnchangedAlignmentOnlyMarkedStationsAreBuiltFromTheStoredModel) {
     survey_and_design();
     process(at_interval(100));

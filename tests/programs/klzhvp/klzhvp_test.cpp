@@ -148,6 +148,21 @@ TEST_F(Contours, ALayerSpansTheGroundAndIsClippedEvenWhereThatNeedsMoreRoom) {
     EXPECT_EQ(work.get("SEC"), "1\r\n");
 }
 
+TEST_F(Contours, StationsThatLoseTheirGroundAreNamedBeforeTheirKeptSectionsGo) {
+    cut_level_ground();
+    edit_sections(work, read_project(work.files),
+                  [&](Project& project, SectionStore& store) { store.write(project.sections[1], actual, level); });
+    const FileContents before = work.data_files();
+    const std::string script = "key ENTER DOWN\ntype SP\n" + corridor + site_map +
+                               "expect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     100.00\n";
+    engine_finds({{}});
+    run(script + "type N");
+    EXPECT_EQ(work.data_files(), before);
+    EXPECT_FALSE(work.disk.exists(R"(D:\MAPS\KLZHVOUT)"));
+    run(script + "type Y");
+    EXPECT_THAT(stations(), ElementsAre(0, 200));
+}
+
 TEST_F(Contours, RestationsOnlyWhenConfirmed) {
     cut_level_ground();
     const FileContents before = work.data_files();
