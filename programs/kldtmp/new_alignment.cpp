@@ -79,12 +79,23 @@ private:
         std::vector<ModelCutter> models;
         for (int surface = 1; surface <= project().NO; ++surface) {
             const auto sections = survey.sections(surface, is_parallel_layer(project(), surface));
-            TerrainModel model = TINBUILD(sections, TOL_);
+            TerrainModel model = model_of(surface, sections);
             write_model(update_, surface, model);
             models.emplace_back(std::move(model), TOL_);
             MNOP_ = MNOP_to_hold(MNOP_, largest_pair(sections) + 1);
         }
         return models;
+    }
+
+    /// A surface's model; a survey too large for it is explained before its error is handed on.
+    TerrainModel model_of(int surface, const std::vector<SurveySection>& sections) {
+        try {
+            return TINBUILD(sections, TOL_);
+        } catch (const Error& error) {
+            if (error.fault() == Fault::overflow)
+                explain_that_the_model_is_too_large(frame_, project().surface(surface).name);
+            throw;
+        }
     }
 
     /// Cuts every original surface at every marked station. A failure cuts the list short for all surfaces.

@@ -445,7 +445,9 @@ TEST_F(LargeSurvey, AModelBeyondItsLimitsChangesNothing) {
     survey_of(35, [](int) { return furrows(500, -250, 250); });
     design(straight({10, 0}, {10, 30}));
     const FileContents before = work.data_files();
-    process(at_interval(10), "KLEROR");
+    process(
+        at_interval(10) + "\nexpect OR ABOUT 16,400 SURVEYED POINTS\nexpect THE SURVEY OF SURFACE HAS MORE.\nkey SPACE",
+        "KLEROR");
     EXPECT_EQ(work.state.ERRNUM, 6);
     EXPECT_EQ(work.data_files(), before);
 }
