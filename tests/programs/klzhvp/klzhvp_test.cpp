@@ -197,12 +197,14 @@ TEST_F(Contours, NoFailureOfTheEngineChangesTheProject) {
          {" 1", " 2", " 3", " 4", " 5\r\n 0\r\n 7", " 6 >>>  PROFILE NR.    1 HAS MORE THAN 5000POINTS"}) {
         engine_reports(status);
         run(script + "expect ERROR DURING CONTOUR MAP PROCESSING.  PRESS ANY KEY TO QUIT...\nkey SPACE");
+        EXPECT_FALSE(work.disk.exists(R"(D:\MAPS\KLZHVOUT)")) << status;
     }
 
     const auto expect_error = [&](int number) {
         run(script, "KLEROR");
         EXPECT_EQ(work.state.ERRNUM, number);
         EXPECT_EQ(work.state.FUNCODE, 25);
+        EXPECT_FALSE(work.disk.exists(R"(D:\MAPS\KLZHVOUT)"));
     };
     engine_reports(" 0\r\n");
     expect_error(62);
