@@ -49,8 +49,8 @@ TEST(SectionSort, GroundTooRoughForTheLastDecimalIn999PointsIsThinnedBySlopeAlon
     const SortedSection rough = XSECSORT(parabola(1000), TOL);
     EXPECT_TRUE(rough.roughly_thinned);
     // A point stays where the slope beyond it differs by a quarter from that of the chord before it.
-    std::vector<double> offsets;
-    for (int i = 0; i < 7; ++i) offsets.push_back(rough.points[i].offset);
+    std::vector<double> offsets(7);
+    std::ranges::transform(rough.points.begin(), rough.points.begin() + 7, offsets.begin(), &SectionPoint::offset);
     EXPECT_THAT(offsets, testing::ElementsAre(0, 1, 2, 3, 4, 6, 9));
 }
 
