@@ -8,12 +8,6 @@
 namespace vorentis {
 namespace {
 
-bool has_design_or_actual(const Project& project, const XSECROW& section) {
-    for (int surface = project.NO + 1; surface <= project.NS(); ++surface)
-        if (section.has_data(surface)) return true;
-    return false;
-}
-
 void forget_records(Project& project, int first_surface, int last_surface) {
     for (int surface = first_surface; surface <= last_surface; ++surface) {
         project.free_records[surface - 1] = {};
@@ -22,6 +16,12 @@ void forget_records(Project& project, int first_surface, int last_surface) {
 }
 
 }  // namespace
+
+bool has_design_or_actual(const Project& project, const XSECROW& section) {
+    for (int surface = project.NO + 1; surface <= project.NS(); ++surface)
+        if (section.has_data(surface)) return true;
+    return false;
+}
 
 void make_survey_set(ProjectUpdate& update, const Project& design_set) {
     if (update.files.exists(project_code(SectionSet::survey))) return;

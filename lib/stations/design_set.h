@@ -7,6 +7,9 @@
 
 namespace vorentis {
 
+/// Whether a station has a design or an actual section: work that regenerating its ground keeps.
+bool has_design_or_actual(const Project& project, const XSECROW& section);
+
 /// Unless there is a survey set already, the design set's sections are still the survey's only copy: they become
 /// the survey set, byte for byte.
 void make_survey_set(ProjectUpdate& update, const Project& design_set);

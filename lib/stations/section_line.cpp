@@ -1,6 +1,10 @@
 #include "lib/stations/section_line.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "lib/project/project.h"
 
 namespace vorentis {
 namespace {
@@ -31,11 +35,39 @@ double slope(SectionPoint from, SectionPoint to) {
     return (to.elevation - from.elevation) / run;
 }
 
-/// Whether the last point adds nothing between the one before it and the next. On a level run it always does.
-bool last_is_needless(const Polyline& section, SectionPoint next) {
-    if (section.size() < 2) return false;
-    const double before = slope(section[section.size() - 2], section.back());
-    return std::abs(slope(section.back(), next) - before) < least_break * std::abs(before);
+/// How far a point lies off the chord between two others. A chord without run is a wall, which the point meets only
+/// at the wall's own offset.
+double gap_to_chord(SectionPoint from, SectionPoint to, SectionPoint point) {
+    const double run = to.offset - from.offset;
+    if (run > 0)
+        return std::abs(point.elevation - std::lerp(from.elevation, to.elevation, (point.offset - from.offset) / run));
+    const auto [low, high] = std::minmax(from.elevation, to.elevation);
+    return std::hypot(point.offset - from.offset, point.elevation - std::clamp(point.elevation, low, high));
+}
+
+/// Thins a section from the left, leaving out each point at which the slope changes by less than a quarter. Given a
+/// `ground_tolerance`, a point also stays where leaving it out would take the section farther than that from the
+/// ground: from the point itself, or from one left out since the last that stays. Between two of the points the
+/// ground is straight, so those are the places where the section strays from it most.
+Polyline thinned(const Polyline& points, std::optional<double> ground_tolerance) {
+    Polyline section;
+    Polyline left_out;
+    for (const SectionPoint next : points) {
+        if (section.size() >= 2) {
+            const SectionPoint kept = section[section.size() - 2];
+            const SectionPoint candidate = section.back();
+            left_out.push_back(candidate);
+            const double before = slope(kept, candidate);
+            const bool bends = std::abs(slope(candidate, next) - before) >= least_break * std::abs(before);
+            const auto strays = [&](SectionPoint out) { return gap_to_chord(kept, next, out) > *ground_tolerance; };
+            if (bends || (ground_tolerance && std::ranges::any_of(left_out, strays)))
+                left_out.clear();
+            else
+                section.pop_back();
+        }
+        section.push_back(next);
+    }
+    return section;
 }
 
 }  // namespace
@@ -45,24 +77,23 @@ PlanPoint SectionLine::at(double offset, double tolerance) const {
     return {snapped(centre_.east + offset * cos_), snapped(centre_.north + offset * sin_)};
 }
 
-Polyline XSECSORT(Polyline points, double tolerance) {
-    if (points.empty()) return points;
+SortedSection XSECSORT(Polyline points, double tolerance) {
+    if (points.empty()) return {};
     sort_by_offset(points, tolerance);
 
     Polyline distinct;
     for (const SectionPoint point : points)
         if (!repeats_one_of(distinct, point, tolerance)) distinct.push_back(point);
 
-    Polyline section;
-    for (const SectionPoint point : distinct) {
-        if (last_is_needless(section, point)) section.pop_back();
-        section.push_back(point);
-    }
+    // The ground is kept to the last decimal shown, ten times the tolerance.
+    SortedSection sorted{thinned(distinct, 10 * tolerance)};
+    if (std::ssize(sorted.points) > max_MNOP) sorted = {thinned(distinct, std::nullopt), true};
 
+    Polyline& section = sorted.points;
     for (std::size_t i = 1; i < section.size(); ++i)
         if (section[i].offset - section[i - 1].offset < tolerance)
             section[i].offset = section[i - 1].offset + 2 * tolerance;
-    return section;
+    return sorted;
 }
 
 }  // namespace vorentis

@@ -33,9 +33,18 @@ private:
     double sin_;
 };
 
+/// A section made of the points found along a line.
+struct SortedSection {
+    Polyline points;
+    /// The ground was too rough to be kept to its last decimal in 999 points, and has been thinned by its slope
+    /// alone.
+    bool roughly_thinned = false;
+};
+
 /// Makes a section of the points found along a line: sorted from left to right, without repeats, thinned where
-/// the slope barely changes, and with no two offsets closer than the tolerance. The points of a vertical face keep
-/// the order in which they were met along the line, from whichever end.
-Polyline XSECSORT(Polyline points, double tolerance);
+/// the slope barely changes and the section stays within the last decimal of the ground, and with no two offsets
+/// closer than the tolerance. The points of a vertical face keep the order in which they were met along the line,
+/// from whichever end.
+SortedSection XSECSORT(Polyline points, double tolerance);
 
 }  // namespace vorentis

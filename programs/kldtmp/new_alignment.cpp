@@ -7,11 +7,13 @@
 
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
+#include "lib/stations/generation_notices.h"
 #include "lib/stations/surface_conflicts.h"
 #include "programs/kldtmp/model_cutter.h"
 #include "programs/kldtmp/model_files.h"
 #include "programs/kldtmp/parallel_layer.h"
 #include "programs/kldtmp/progress.h"
+#include "programs/kldtmp/refusals.h"
 #include "programs/kldtmp/survey.h"
 
 namespace vorentis::kldtmp {
@@ -38,6 +40,13 @@ public:
 
         XSECGEN(models);
         if (failure_) drop_stations_not_reached();
+        if (!reaches_ground()) {
+            if (failure_) throw Error(*failure_);
+            explain_that_the_line_misses_the_ground(frame_);
+            frame_.SAVESTATE();
+        }
+        const std::vector<double> lost = stations_losing_their_work();
+        if (!lost.empty() && !confirm_loss_of_stations(frame_, lost)) frame_.SAVESTATE();
         store_sections();
 
         write_terrain_mark(update_, project().MNOP);
@@ -70,12 +79,23 @@ private:
         std::vector<ModelCutter> models;
         for (int surface = 1; surface <= project().NO; ++surface) {
             const auto sections = survey.sections(surface, is_parallel_layer(project(), surface));
-            TerrainModel model = TINBUILD(sections, TOL_);
+            TerrainModel model = model_of(surface, sections);
             write_model(update_, surface, model);
             models.emplace_back(std::move(model), TOL_);
             MNOP_ = MNOP_to_hold(MNOP_, largest_pair(sections) + 1);
         }
         return models;
+    }
+
+    /// A surface's model; a survey too large for it is explained before its error is handed on.
+    TerrainModel model_of(int surface, const std::vector<SurveySection>& sections) {
+        try {
+            return TINBUILD(sections, TOL_);
+        } catch (const Error& error) {
+            if (error.fault() == Fault::overflow)
+                explain_that_the_model_is_too_large(frame_, project().surface(surface).name);
+            throw;
+        }
     }
 
     /// Cuts every original surface at every marked station. A failure cuts the list short for all surfaces.
@@ -100,7 +120,8 @@ private:
         progress_.searching();
         const Polyline crossings = model.cut(lines_[index]);
         progress_.sorting();
-        Polyline section = XSECSORT(crossings, TOL_);
+        auto [section, roughly_thinned] = XSECSORT(crossings, TOL_);
+        if (roughly_thinned) report_rough_ground(frame_, list_.station(index));
         std::vector<Polyline>& surfaces = generated_[index];
         if (is_parallel_layer(project(), surface)) section = layer_at_depths(surfaces.front(), section, TOL_);
 
@@ -116,6 +137,26 @@ private:
             if (std::ranges::max(project().sections[last].records) > 0) throw Error(*failure_);
             list_.erase(last);
         }
+    }
+
+    /// Whether any station would have ground.
+    bool reaches_ground() {
+        for (int index = 0; index < list_.size(); ++index) {
+            const bool has_ground = list_.marked(index) ? !generated_[index].front().empty()
+                                                        : project().sections[index].has_data(ground_surface);
+            if (has_ground) return true;
+        }
+        return false;
+    }
+
+    /// The stations whose new ground has vanished, and which would be left out with the design and actual sections
+    /// that they keep.
+    std::vector<double> stations_losing_their_work() {
+        std::vector<double> stations;
+        for (const int index : list_.marked_entries())
+            if (generated_[index].front().empty() && has_design_or_actual(project(), project().sections[index]))
+                stations.push_back(list_.station(index));
+        return stations;
     }
 
     /// The MNOP that the new sections need, raised if that would cut short a section that is kept.

@@ -27,8 +27,10 @@ Row add_points(TerrainModel& model, const SurveySection& section, double toleran
     return {first, static_cast<int>(model.points.size()), std::vector<int>(section.points.size() - 1)};
 }
 
-/// Fills the strip between two sections from left to right, always along the shorter diagonal.
-void TINSTRIP(TerrainModel& model, Row& previous, Row& current) {
+/// Fills the strip between two sections from left to right, always along the shorter diagonal. Diagonals within the
+/// tolerance of each other are equal, so that rounding in the plan coordinates cannot choose between them: the strip
+/// then goes on along the current section first.
+void TINSTRIP(TerrainModel& model, Row& previous, Row& current, double tolerance) {
     const auto diagonal = [&](int from, int to) {
         return plan_distance(model.point(from).place, model.point(to).place);
     };
@@ -42,7 +44,8 @@ void TINSTRIP(TerrainModel& model, Row& previous, Row& current) {
         const int left = number > first ? number - 1 : 0;
         const int right = number < last ? number + 1 : 0;
         const bool along_previous =
-            front == current.last || (back < previous.last && diagonal(back, front + 1) > diagonal(back + 1, front));
+            front == current.last ||
+            (back < previous.last && diagonal(back, front + 1) > diagonal(back + 1, front) + tolerance);
         if (along_previous) {
             const int behind = previous.behind(back);
             if (behind != 0) model.triangles[behind - 1].neighbours[1] = number;
@@ -65,7 +68,7 @@ TerrainModel TINBUILD(const std::vector<SurveySection>& sections, double toleran
         if (section.points.empty()) previous = {};
         if (section.points.size() < 2) continue;
         Row current = add_points(model, section, tolerance);
-        if (previous.first != 0) TINSTRIP(model, previous, current);
+        if (previous.first != 0) TINSTRIP(model, previous, current, tolerance);
         previous = std::move(current);
     }
     return model;

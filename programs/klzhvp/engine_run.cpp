@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/error.h"
+
 namespace vorentis::klzhvp {
 namespace {
 
@@ -43,8 +45,16 @@ std::optional<EngineStatus> RUNSECT(Machine& machine, const ContourMap& map, std
     disk.remove(map.directory + KLZHVIN);
     disk.remove(control_file);
 
-    const auto status = read_status(TextReader(disk.read_if_present(status_file).value_or("")));
-    if (status && status->code == 0) disk.remove(status_file);
+    // Sections that the engine left when it failed, or broke off, belong to no run that will read them.
+    const std::string output = map.directory + KLZHVOUT;
+    std::optional<EngineStatus> status;
+    try {
+        status = read_status(TextReader(disk.read_if_present(status_file).value_or("")));
+    } catch (const Error&) {
+        disk.remove(output);
+        throw;
+    }
+    disk.remove(status && status->code == 0 ? status_file : output);
     return status;
 }
 

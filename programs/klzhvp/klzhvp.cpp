@@ -68,7 +68,14 @@ void cut_sections_from_contours(Frame& frame) {
     const auto status = RUNSECT(frame.machine, map, input.section_lines);
     if (!status) give_up(frame, 12, "INSUFFICIENT MEMORY TO CONTINUE.");
     if (status->code != 0) give_up(frame, 10, "ERROR DURING CONTOUR MAP PROCESSING.");
-    store_sections(frame, std::move(job), {map.directory + KLZHVOUT, std::move(input.cuts), status->most_points});
+    const std::string output = map.directory + KLZHVOUT;
+    try {
+        store_sections(frame, std::move(job), {output, std::move(input.cuts), status->most_points});
+    } catch (const Error&) {
+        // Sections that could not be stored are of no use to a later run.
+        frame.disk.remove(output);
+        throw;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "lib/project/section_store.h"
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/design_set.h"
+#include "lib/stations/generation_notices.h"
 #include "lib/stations/surface_conflicts.h"
 #include "programs/klzhvp/engine_files.h"
 
@@ -20,9 +21,22 @@ void XSWRITE(Frame& frame, SectionStore& store, Job& job, const EngineOutput& ou
     TextReader reader(frame.disk.read(output.path));
     for (const Cut& cut : output.cuts) {
         show_station(frame, job.list.station(cut.index));
-        const Polyline points = XSECSORT(read_engine_section(reader, cut.line), frame.state.TOL());
-        store.write(job.list.project.sections[cut.index], job.surface, points);
+        const SortedSection section = XSECSORT(read_engine_section(reader, cut.line), frame.state.TOL());
+        if (section.roughly_thinned) report_rough_ground(frame, job.list.station(cut.index));
+        store.write(job.list.project.sections[cut.index], job.surface, section.points);
     }
+}
+
+/// The stations that the engine found no ground at, and which would be left out with the design and actual sections
+/// that they keep.
+std::vector<double> stations_losing_their_work(const StationList& list, const EngineOutput& output) {
+    std::vector<double> stations;
+    for (const Cut& cut : output.cuts) {
+        const XSECROW& section = list.project.sections[cut.index];
+        if (!section.has_data(ground_surface) && has_design_or_actual(list.project, section))
+            stations.push_back(list.station(cut.index));
+    }
+    return stations;
 }
 
 /// Fits the layers to the surface that has just been cut.
@@ -62,6 +76,11 @@ void store_sections(Frame& frame, Job job, const EngineOutput& output) {
 
     SectionStore store(update, project);
     XSWRITE(frame, store, job, output);
+    const std::vector<double> lost = stations_losing_their_work(job.list, output);
+    if (!lost.empty() && !confirm_loss_of_stations(frame, lost)) {
+        frame.disk.remove(output.path);
+        frame.SAVESTATE();
+    }
     if (!job.basis.changed && job.surface <= project.NO && project.NO > 1) SURFCLIP(frame, store, job.list);
     save_grounded_sections(update, project);
     const bool end_areas_are_stale = request_end_areas_of_marked(update, job.list);

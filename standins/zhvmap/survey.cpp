@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <tuple>
 
 #include "platform/error.h"
@@ -19,29 +21,48 @@ constexpr std::array round_steps{0.001F, 0.002F, 0.005F, 0.01F, 0.02F, 0.05F, 0.
 constexpr float coarsest_plan_step = 1;
 constexpr float coarsest_elevation_step = 0.1F;
 
-/// The middle of one coordinate's values, as the map's header can hold it, and how far they stray from it.
-struct Span {
-    float middle;
-    double radius;
+/// The lowest and the highest of one coordinate's values.
+struct Extent {
+    double lowest;
+    double highest;
 };
 
-Span span_of(const std::vector<SurveyPoint>& points, double SurveyPoint::*coordinate) {
+Extent extent_of(const std::vector<SurveyPoint>& points, double SurveyPoint::*coordinate) {
     const auto [lowest, highest] = std::ranges::minmax(points, {}, coordinate);
-    const auto middle = static_cast<float>(std::round((lowest.*coordinate + highest.*coordinate) / 2));
-    return {middle, std::max(highest.*coordinate - middle, middle - lowest.*coordinate)};
+    return {lowest.*coordinate, highest.*coordinate};
 }
 
-float step_for(double radius, float coarsest, const std::string& what) {
-    for (const float step : round_steps) {
-        if (step <= coarsest && radius <= largest_raw_value * double{step}) return step;
+/// Where a coordinate's raw value 0 can lie, so that every value, in steps from it, rounds to a raw value that 16 bits
+/// hold. A middle on a whole unit, or else on a whole step, keeps the surveyed values on whole steps, and so the rows
+/// of a grid straight; the midpoint itself reaches farthest.
+std::optional<float> middle_for(const Extent& extent, float step) {
+    const double midpoint = (extent.lowest + extent.highest) / 2;
+    for (const double candidate : {std::round(midpoint), std::round(midpoint / step) * step, midpoint}) {
+        const auto middle = static_cast<float>(candidate);
+        const double reach = std::max(extent.highest - middle, middle - extent.lowest) / step;
+        if (reach < largest_raw_value + 0.5) return middle;
     }
-    throw Refusal("the " + what + " spread over " + fixed_text(2 * radius, 0) + " units, and a map holds " +
-                  fixed_text(2 * largest_raw_value * coarsest, 0));
+    return std::nullopt;
+}
+
+/// The finest round step, no coarser than `coarsest`, that holds all of these extents.
+float step_for(std::initializer_list<Extent> extents, float coarsest, const std::string& what) {
+    for (const float step : round_steps) {
+        if (step > coarsest) break;
+        if (std::all_of(extents.begin(), extents.end(),
+                        [&](const Extent& extent) { return middle_for(extent, step).has_value(); }))
+            return step;
+    }
+    double spread = 0;
+    for (const Extent& extent : extents) spread = std::max(spread, extent.highest - extent.lowest);
+    throw Refusal("the " + what + " spread over " + fixed_text(spread, spread == std::round(spread) ? 0 : 2) +
+                  " units, and a map holds " + fixed_text(2 * largest_raw_value * coarsest, coarsest < 1 ? 1 : 0));
 }
 
 int to_raw(double value, float origin, float step) { return static_cast<int>(std::lround((value - origin) / step)); }
 
-/// Points that fall on one place of the map may be a plan step apart, and differ by as much on steep ground.
+/// Points that fall on one place of the map may be a plan step apart, and differ by as much on steep ground: the later
+/// line is merged into the earlier.
 void drop_repeats(RawSurvey& survey) {
     const double allowed_difference = std::ceil(survey.plan_step / survey.elevation_step);
     std::vector<RawPoint> distinct;
@@ -51,6 +72,8 @@ void drop_repeats(RawSurvey& survey) {
         } else if (std::abs(distinct.back().elevation - point.elevation) > allowed_difference) {
             throw Refusal("lines " + std::to_string(distinct.back().line) + " and " + std::to_string(point.line) +
                           " give two elevations within " + fixed_text(survey.plan_step, 3) + " of one place");
+        } else {
+            survey.merged.push_back({point.line, distinct.back().line});
         }
     }
     survey.points = std::move(distinct);
@@ -81,16 +104,18 @@ std::vector<SurveyPoint> read_points(const std::string& text) {
 
 RawSurvey to_raw_units(const std::vector<SurveyPoint>& points) {
     if (points.size() < 3) throw Refusal("a map needs at least three points");
-    const Span east = span_of(points, &SurveyPoint::east);
-    const Span north = span_of(points, &SurveyPoint::north);
-    const Span height = span_of(points, &SurveyPoint::elevation);
-    RawSurvey survey{east.middle, north.middle, height.middle,
-                     step_for(std::max(east.radius, north.radius), coarsest_plan_step, "points"),
-                     step_for(height.radius, coarsest_elevation_step, "elevations")};
+    const Extent east = extent_of(points, &SurveyPoint::east);
+    const Extent north = extent_of(points, &SurveyPoint::north);
+    const Extent height = extent_of(points, &SurveyPoint::elevation);
+    // One step serves both plan coordinates, so that the map keeps its shape.
+    const float plan_step = step_for({east, north}, coarsest_plan_step, "points");
+    const float elevation_step = step_for({height}, coarsest_elevation_step, "elevations");
+    RawSurvey survey{*middle_for(east, plan_step), *middle_for(north, plan_step), *middle_for(height, elevation_step),
+                     plan_step, elevation_step};
     for (const SurveyPoint& point : points) {
-        survey.points.push_back({to_raw(point.east, east.middle, survey.plan_step),
-                                 to_raw(point.north, north.middle, survey.plan_step),
-                                 to_raw(point.elevation, height.middle, survey.elevation_step), point.line});
+        survey.points.push_back({to_raw(point.east, survey.origin_east, plan_step),
+                                 to_raw(point.north, survey.origin_north, plan_step),
+                                 to_raw(point.elevation, survey.elevation_base, elevation_step), point.line});
     }
     std::ranges::sort(survey.points, {}, [](const RawPoint& p) { return std::tuple(p.east, p.north, p.line); });
     drop_repeats(survey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorentis::zhvmap {
@@ -24,10 +25,14 @@ struct RawSurvey {
     float plan_step, elevation_step;
     /// By easting, then by northing; no two share a place.
     std::vector<RawPoint> points;
+    /// The line of each point that fell on the place of another, and the line of that other point, which it was
+    /// merged into.
+    std::vector<std::pair<int, int>> merged;
 };
 
-/// Chooses the finest round steps that span the points. A point given twice counts once. Refuses a survey that needs
-/// too coarse a step, and two elevations in one place.
+/// Chooses the finest round steps that span the points. Points that fall on one place of the map are merged, unless
+/// their elevations differ by more than the plan step. Refuses a survey that needs too coarse a step, and two
+/// elevations in one place.
 RawSurvey to_raw_units(const std::vector<SurveyPoint>& points);
 
 }  // namespace vorentis::zhvmap

@@ -36,6 +36,18 @@ void replace_file(const std::string& path, const std::string& contents) {
 
 std::string step_text(float step) { return fixed_text(step, 3); }
 
+/// Which points were merged into others, for a survey in which any were.
+std::string merges_text(const RawSurvey& survey) {
+    const std::size_t count = survey.merged.size();
+    const auto [line, into] = survey.merged.front();
+    std::string text =
+        count == 1 ? "1 point merged into another" : std::to_string(count) + " points merged into others";
+    text += " within " + step_text(survey.plan_step) + " in plan (line " + std::to_string(line) + " into line " +
+            std::to_string(into);
+    if (count > 1) text += ", and " + std::to_string(count - 1) + " more";
+    return text + ")";
+}
+
 }  // namespace
 
 ContourMap make_map(const std::string& points_text) {
@@ -46,6 +58,7 @@ ContourMap make_map(const std::string& points_text) {
     std::string summary = std::to_string(survey.points.size()) + " points and " + std::to_string(triangles.size()) +
                           " triangles, held to " + step_text(survey.plan_step) + " in plan and " +
                           step_text(survey.elevation_step) + " in elevation";
+    if (!survey.merged.empty()) summary += "; " + merges_text(survey);
     if (trimmed_count > 0) summary += "; " + std::to_string(trimmed_count) + " long triangles left off the border";
     return {map_file(survey, fans_of(survey.points, triangles)), summary};
 }

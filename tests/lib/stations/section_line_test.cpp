@@ -16,14 +16,42 @@ TEST(SectionSort, SortsDropsRepeatsThinsAndSpaces) {
         {"out of order, one point twice", {{0, 5}, {-10, 9}, {0.0004, 5.0004}, {10, 8}}, {{-10, 9}, {0, 5}, {10, 8}}},
         {"an even grade", {{0, 0}, {10, 1}, {20, 2}, {30, 3}}, {{0, 0}, {30, 3}}},
         {"a level run", {{0, 4}, {10, 4}, {20, 4}}, {{0, 4}, {10, 4}, {20, 4}}},
-        {"slope changes by 24%", {{0, 0}, {10, 1}, {20, 2.24}}, {{0, 0}, {20, 2.24}}},
-        {"slope changes by 26%", {{0, 0}, {10, 1}, {20, 2.26}}, {{0, 0}, {10, 1}, {20, 2.26}}},
+        {"slope changes by 24%, off the chord by 0.12", {{0, 0}, {10, 1}, {20, 2.24}}, {{0, 0}, {10, 1}, {20, 2.24}}},
+        {"slope changes by 1.8%, off the chord by 0.009", {{0, 0}, {10, 1}, {20, 2.018}}, {{0, 0}, {20, 2.018}}},
+        {"slope changes by 26%, off the chord by 0.013",
+         {{0, 0}, {10, 0.1}, {20, 0.226}},
+         {{0, 0}, {10, 0.1}, {20, 0.226}}},
+        {"a bend that each step hides from the last",
+         {{0, 0}, {10, 1}, {20, 2.1}, {30, 3.3}, {40, 4.6}},
+         {{0, 0}, {10, 1}, {20, 2.1}, {30, 3.3}, {40, 4.6}}},
+        {"a point left out before would be 0.011 off",
+         {{0, 0}, {10, 1.008}, {20, 2}, {30, 2.99}},
+         {{0, 0}, {20, 2}, {30, 2.99}}},
         {"a kerb on a grade", {{0, 0}, {10, 1}, {10.05, 1.5}, {20, 2.5}}, {{0, 0}, {10, 1}, {10.05, 1.5}, {20, 2.5}}},
         {"a wall met from the right, with rounding against its order",
          {{20, 3}, {5 - 1e-9, 3}, {5, 1}, {5 + 1e-9, 0}, {-10, 0}},
          {{-10, 0}, {5, 0}, {5.002, 3}, {20, 3}}},
     };
-    for (const auto& c : cases) EXPECT_THAT(XSECSORT(c.found, TOL), Follows(c.section, 1e-6)) << c.what;
+    for (const auto& c : cases) EXPECT_THAT(XSECSORT(c.found, TOL).points, Follows(c.section, 1e-6)) << c.what;
+}
+
+TEST(SectionSort, GroundTooRoughForTheLastDecimalIn999PointsIsThinnedBySlopeAlone) {
+    // On this parabola any chord over two points strays 0.0125 from the one between them.
+    const auto parabola = [](int count) {
+        Polyline points;
+        for (int i = 0; i < count; ++i) points.push_back({1.0 * i, 0.0125 * i * i});
+        return points;
+    };
+    const SortedSection kept = XSECSORT(parabola(999), TOL);
+    EXPECT_EQ(kept.points.size(), 999U);
+    EXPECT_FALSE(kept.roughly_thinned);
+
+    const SortedSection rough = XSECSORT(parabola(1000), TOL);
+    EXPECT_TRUE(rough.roughly_thinned);
+    // A point stays where the slope beyond it differs by a quarter from that of the chord before it.
+    std::vector<double> offsets(7);
+    std::ranges::transform(rough.points.begin(), rough.points.begin() + 7, offsets.begin(), &SectionPoint::offset);
+    EXPECT_THAT(offsets, testing::ElementsAre(0, 1, 2, 3, 4, 6, 9));
 }
 
 TEST(SurfaceConflicts, LayerIsWidenedByItsKindAndCutOffAtTheSurfaceAbove) {

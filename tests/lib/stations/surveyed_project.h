@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -68,6 +69,16 @@ inline std::vector<double> stations_of(const Project& project) {
 inline Polyline points_at(Workspace& work, int index, int surface = ground_surface) {
     const Project project = read_project(work.files);
     return SectionReader(work.files, project).points(project.sections.at(index), surface);
+}
+
+/// The elevation of a line of points at an offset, straight between them and level beyond.
+inline double height_on(const Polyline& line, double offset) {
+    const auto after = std::ranges::upper_bound(line, offset, {}, &SectionPoint::offset);
+    if (after == line.begin()) return line.front().elevation;
+    if (after == line.end()) return line.back().elevation;
+    const SectionPoint before = *(after - 1);
+    return before.elevation +
+           (after->elevation - before.elevation) * (offset - before.offset) / (after->offset - before.offset);
 }
 
 inline void PrintTo(const SectionPoint& point, std::ostream* out) {

@@ -210,6 +210,47 @@ TEST_F(Processing, ADesignThatWasNeverProcessedIsForgotten) {
     EXPECT_EQ(work.data_files(), surveyed);
 }
 
+TEST_F(Processing, ADesignThatCrossesNoGroundIsRefusedAndChangesNothing) {
+    const auto expect_refused = [&](const Route& route) {
+        design(route);
+        const FileContents before = work.data_files();
+        const int two_alignments = work.state.TWOALIGN;
+        process(at_interval(100) + "\nexpect THE DESIGN ALIGNMENT DOES NOT CROSS THE GROUND OF\nkey SPACE");
+        EXPECT_EQ(work.data_files(), before);
+        EXPECT_EQ(work.state.TWOALIGN, two_alignments);
+    };
+    survey_and_design();
+    process(at_interval(100));
+    store(0, actual, {{0, 1}, {5, 1}});
+    expect_refused(straight({10, 300}, {10, 500}));
+
+    // Before the first design: a single section, and then sections of one shot.
+    work.restore({});
+    survey(straight({0, 0}, {0, 200}), {100});
+    expect_refused(straight({10, 0}, {10, 200}));
+    survey(straight({0, 0}, {0, 200}), {0, 50, 100});
+    for (const int index : {0, 1, 2}) store(index, ground_surface, {{0, 300}});
+    expect_refused(straight({10, 0}, {10, 200}));
+}
+
+TEST_F(Processing, StationsThatLoseTheirGroundAreNamedBeforeTheirKeptSectionsGo) {
+    survey_and_design();
+    process(at_interval(100));
+    store(2, actual, {{-9, 290}, {9, 290}});
+    store(1, actual, {{-9, 290}, {9, 290}});
+    // The survey's last two sections lose their ground, and the model ends at 100.
+    for (const int index : {3, 4}) store(index, ground_surface, {}, SectionSet::survey);
+    work.disk.remove(work.files.path("TMF"));
+    const FileContents before = work.data_files();
+    const std::string script = "type P\nexpect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     200.00\n";
+
+    process(script + "type N");
+    EXPECT_EQ(work.data_files(), before);
+    process(script + "type Y", "KLCOOR");
+    EXPECT_THAT(stations(), ElementsAre(0, 100));
+    EXPECT_THAT(points_at(work, 1, actual), Follows({{-9, 290}, {9, 290}}));
+}
+
 TEST_F(Processing, OnAnUnchangedAlignmentOnlyMarkedStationsAreBuiltFromTheStoredModel) {
     survey_and_design();
     process(at_interval(100));
@@ -305,6 +346,90 @@ TEST_F(Processing, HandsOverToARightOfWayThatIsBasedOnAMovedDesign) {
     process("", "KLROFW");
 }
 
+/// The ground of a survey along the easting 0, cut along a line of northing, as the survey's triangles give it: each
+/// pair of sections joined along the shorter diagonal of each quad, and the line's crossings with the edges.
+class IndependentCut {
+public:
+    struct Shot {
+        double east, north, elevation;
+    };
+
+    void add_section(double northing, const Polyline& shots) {
+        std::vector<Shot>& row = rows_.emplace_back();
+        for (const SectionPoint shot : shots) row.push_back({shot.offset, northing, shot.elevation});
+    }
+
+    /// From west to east, offsets measured from `centre_east`.
+    Polyline along(double northing, double centre_east) const {
+        Polyline crossings;
+        const auto cross = [&](const Shot& a, const Shot& b) {
+            if ((a.north - northing) * (b.north - northing) >= 0) return;
+            const double share = (northing - a.north) / (b.north - a.north);
+            crossings.push_back(
+                {a.east + share * (b.east - a.east) - centre_east, a.elevation + share * (b.elevation - a.elevation)});
+        };
+        for (std::size_t r = 1; r < rows_.size(); ++r) {
+            const std::vector<Shot>& back = rows_[r - 1];
+            const std::vector<Shot>& ahead = rows_[r];
+            std::size_t i = 0;
+            std::size_t j = 0;
+            cross(back[0], ahead[0]);
+            while (i + 1 < back.size() || j + 1 < ahead.size()) {
+                const bool step_back =
+                    j + 1 == ahead.size() ||
+                    (i + 1 < back.size() && length(back[i], ahead[j + 1]) > length(back[i + 1], ahead[j]));
+                if (step_back)
+                    ++i;
+                else
+                    ++j;
+                cross(back[i], ahead[j]);
+            }
+        }
+        std::ranges::sort(crossings, {}, &SectionPoint::offset);
+        return crossings;
+    }
+
+private:
+    static double length(const Shot& a, const Shot& b) { return std::hypot(a.east - b.east, a.north - b.north); }
+
+    std::vector<std::vector<Shot>> rows_;
+};
+
+TEST_F(Processing, SectionsOverRollingGroundStayWithinTheLastDecimalOfTheModel) {
+    const auto hills = [](PlanPoint p) {
+        return 300 + 6 * std::sin(p.east / 13) + 4 * std::cos(p.north / 37) + 0.03 * p.east;
+    };
+    const Route surveyed = straight({0, 0}, {0, 200});
+    write_survey_route(work, surveyed);
+    edit_sections(work, empty_project(40), [&](Project& project, SectionStore& store) {
+        for (int station = 0; station <= 200; station += 50) {
+            std::vector<double> offsets;
+            for (int k = 0; k <= 20; ++k)
+                offsets.push_back(-50 + 5 * k + (k % 20 == 0 ? 0 : (station / 50 + k) % 3 - 1));
+            store.write(project.sections.emplace_back(project.blank_section(station)), ground_surface,
+                        shots_at(surveyed, station, offsets, hills));
+        }
+    });
+    IndependentCut model;
+    for (int index = 0; index < 5; ++index) model.add_section(50.0 * index, points_at(work, index));
+
+    design(straight({10, 2}, {10, 200}));
+    process(at_interval(25));
+    const Project project = read_project(work.files);
+    ASSERT_EQ(project.NX(), 9);
+    for (int index = 0; index < project.NX(); ++index) {
+        const double station = project.sections[index].station;
+        SCOPED_TRACE(station);
+        const Polyline stored = points_at(work, index);
+        const Polyline cut = model.along(2 + std::clamp(station, 0.00001, 197.99999), 10);
+        EXPECT_NEAR(stored.front().offset, cut.front().offset, 0.002);
+        EXPECT_NEAR(stored.back().offset, cut.back().offset, 0.002);
+        for (const SectionPoint corner : cut) EXPECT_NEAR(height_on(stored, corner.offset), corner.elevation, 0.0101);
+        for (const SectionPoint point : stored) EXPECT_NEAR(height_on(cut, point.offset), point.elevation, 0.0101);
+        EXPECT_LT(stored.size(), cut.size());
+    }
+}
+
 class LargeSurvey : public Processing {
 protected:
     void survey_of(int sections, const std::function<Polyline(int)>& shots) {
@@ -320,9 +445,34 @@ TEST_F(LargeSurvey, AModelBeyondItsLimitsChangesNothing) {
     survey_of(35, [](int) { return furrows(500, -250, 250); });
     design(straight({10, 0}, {10, 30}));
     const FileContents before = work.data_files();
-    process(at_interval(10), "KLEROR");
+    process(
+        at_interval(10) + "\nexpect OR ABOUT 16,400 SURVEYED POINTS\nexpect THE SURVEY OF SURFACE HAS MORE.\nkey SPACE",
+        "KLEROR");
     EXPECT_EQ(work.state.ERRNUM, 6);
     EXPECT_EQ(work.data_files(), before);
+}
+
+TEST_F(LargeSurvey, GroundTooRoughToKeepIn999PointsIsThinnedBySlopeAndItsStationNamed) {
+    // Sections 2 and 3 lie on one parabola, with their shots half a foot apart. A cut between them crosses 1397 edges,
+    // and no chord over two of the crossings keeps within 0.01 of the one between them.
+    survey_of(5, [](int i) {
+        Polyline shots{{0, 100}, {699, 100}};
+        if (i == 2 || i == 3) {
+            shots.clear();
+            for (int k = 0; k < 699; ++k) {
+                const double offset = k + (i - 2) * 0.5;
+                shots.push_back({offset, 100 + 0.05 * offset * offset});
+            }
+        }
+        return shots;
+    });
+    design(straight({10, 0.5}, {10, 3.5}));
+    process(at_interval(1) + "\nexpect STATION       2.00: OVER 999 POINTS, THINNED BY SLOPE");
+    EXPECT_THAT(stations(), ElementsAre(0, 1, 2, 3));
+    const Polyline rough = points_at(work, 2);
+    EXPECT_LT(rough.size(), 100U);
+    for (const SectionPoint point : rough)
+        EXPECT_NEAR(point.elevation, 100.003125 + 0.05 * std::pow(point.offset + 10, 2), 0.001);
 }
 
 TEST_F(LargeSurvey, ASectionOfTooManyPointsIsReportedOnceThoseBeforeItAreSafe) {

@@ -36,6 +36,21 @@ TEST(TerrainModel, StripsTakeTheShorterDiagonalAndLinkUpExceptAcrossAGap) {
                     TINTRI{{6, 7, 8}, {6, 0, 0}}, TINTRI{{9, 11, 12}, {0, 0, 9}}, TINTRI{{9, 10, 12}, {0, 0, 8}}));
 }
 
+TEST(TerrainModel, DiagonalsThatAreEqualButForRoundingCountAsEqualAtEveryHeading) {
+    // Two sections 20 apart, whose quads are rectangles: the diagonal from each section's left point is taken.
+    const PlanPoint surveyed{5000, 1000};
+    for (const double azimuth : {90.0, 45.0, 0.0}) {
+        SCOPED_TRACE(azimuth);
+        const Route route = straight(surveyed, FNINTERP(surveyed, to_radians(90 - azimuth), 100));
+        Project project = empty_project(10);
+        project.sections = {project.blank_section(0), project.blank_section(20)};
+        const std::vector<SectionLine> lines = section_lines(route, project, {5003, 1003});
+        EXPECT_THAT(TINBUILD({{lines[0], three_shots}, {lines[1], three_shots}}, TOL).triangles,
+                    ElementsAre(TINTRI{{1, 4, 5}, {0, 0, 2}}, TINTRI{{1, 2, 5}, {0, 3, 1}},
+                                TINTRI{{2, 5, 6}, {2, 0, 4}}, TINTRI{{2, 3, 6}, {0, 0, 3}}));
+    }
+}
+
 TEST(TerrainModel, FilesKeepTheirLayoutAndDamageIsAnError) {
     Workspace work;
     const TerrainModel model = TINBUILD({{northward(0), three_shots}, {northward(20), three_shots}}, TOL);
@@ -64,8 +79,8 @@ TEST(ModelCutter, AWallKeepsItsTopAndFootInOrderFromEitherSide) {
         const PlanPoint far = FNINTERP({}, normal + pi / 2, 50);
         const PlanPoint between = FNINTERP({}, normal + pi / 2, 17);
         const ModelCutter model(TINBUILD({{{{}, normal}, wall}, {{far, normal}, wall}}, TOL), TOL);
-        const Polyline along = XSECSORT(model.cut({between, normal}), TOL);
-        const Polyline against = XSECSORT(model.cut({between, normal + pi}), TOL);
+        const Polyline along = XSECSORT(model.cut({between, normal}), TOL).points;
+        const Polyline against = XSECSORT(model.cut({between, normal + pi}), TOL).points;
         EXPECT_TRUE(std::ranges::is_sorted(along, {}, &SectionPoint::elevation)) << testing::PrintToString(along);
         EXPECT_TRUE(std::ranges::is_sorted(against, std::greater{}, &SectionPoint::elevation));
     }
@@ -82,7 +97,7 @@ TEST(ModelCutter, BesideAHairpinTakesTheNearerLeg) {
                                      TOL),
                             TOL);
     const auto ends = [&](const SectionLine& line) {
-        const Polyline section = XSECSORT(model.cut(line), TOL);
+        const Polyline section = XSECSORT(model.cut(line), TOL).points;
         return Polyline{section.front(), section.back()};
     };
     EXPECT_THAT(ends(northward(40, 98)), Follows({{-8, 50}, {12, 50}}));

@@ -148,6 +148,21 @@ TEST_F(Contours, ALayerSpansTheGroundAndIsClippedEvenWhereThatNeedsMoreRoom) {
     EXPECT_EQ(work.get("SEC"), "1\r\n");
 }
 
+TEST_F(Contours, StationsThatLoseTheirGroundAreNamedBeforeTheirKeptSectionsGo) {
+    cut_level_ground();
+    edit_sections(work, read_project(work.files),
+                  [&](Project& project, SectionStore& store) { store.write(project.sections[1], actual, level); });
+    const FileContents before = work.data_files();
+    const std::string script = "key ENTER DOWN\ntype SP\n" + corridor + site_map +
+                               "expect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     100.00\n";
+    engine_finds({{}});
+    run(script + "type N");
+    EXPECT_EQ(work.data_files(), before);
+    EXPECT_FALSE(work.disk.exists(R"(D:\MAPS\KLZHVOUT)"));
+    run(script + "type Y");
+    EXPECT_THAT(stations(), ElementsAre(0, 200));
+}
+
 TEST_F(Contours, RestationsOnlyWhenConfirmed) {
     cut_level_ground();
     const FileContents before = work.data_files();
@@ -182,12 +197,14 @@ TEST_F(Contours, NoFailureOfTheEngineChangesTheProject) {
          {" 1", " 2", " 3", " 4", " 5\r\n 0\r\n 7", " 6 >>>  PROFILE NR.    1 HAS MORE THAN 5000POINTS"}) {
         engine_reports(status);
         run(script + "expect ERROR DURING CONTOUR MAP PROCESSING.  PRESS ANY KEY TO QUIT...\nkey SPACE");
+        EXPECT_FALSE(work.disk.exists(R"(D:\MAPS\KLZHVOUT)")) << status;
     }
 
     const auto expect_error = [&](int number) {
         run(script, "KLEROR");
         EXPECT_EQ(work.state.ERRNUM, number);
         EXPECT_EQ(work.state.FUNCODE, 25);
+        EXPECT_FALSE(work.disk.exists(R"(D:\MAPS\KLZHVOUT)"));
     };
     engine_reports(" 0\r\n");
     expect_error(62);
@@ -203,12 +220,22 @@ TEST_F(Contours, NoFailureOfTheEngineChangesTheProject) {
     EXPECT_EQ(work.data_files(), before);
 }
 
-TEST_F(Contours, MoreThan999PointsAreWelcomeWhenTheyThinOut) {
+TEST_F(Contours, PointsAreThinnedOnlyWhereTheSectionKeepsToThemUnlessThatTakesMoreThan999) {
     Polyline grade;
+    Polyline valley;
+    Polyline gorge;
     for (int i = 0; i < 1200; ++i) grade.push_back({i * 0.5, 100 + i * 0.25});
-    engine_finds({grade, level, level});
-    run(ground_at_100 + corridor + site_map);
+    for (int i = 0; i <= 50; ++i) valley.push_back({i - 20.0, 100 + 0.004 * (i - 25) * (i - 25)});
+    // No chord over two of its points keeps within 0.01 of the one between them.
+    for (int i = 0; i < 1200; ++i) gorge.push_back({0.2 * i - 20, 100 + 0.012 * i * i});
+    engine_finds({grade, gorge, valley});
+    run(ground_at_100 + corridor + site_map + "expect STATION     100.00: OVER 999 POINTS, THINNED BY SLOPE\n");
+
     EXPECT_THAT(points_at(work, 0), Follows({grade.front(), grade.back()}));
+    EXPECT_LT(points_at(work, 1).size(), 100U);
+    const Polyline stored = points_at(work, 2);
+    EXPECT_LT(stored.size(), valley.size() / 2);
+    for (const SectionPoint point : valley) EXPECT_NEAR(height_on(stored, point.offset), point.elevation, 0.0101);
 }
 
 TEST_F(Contours, EveryQuestionHasAWayOut) {

@@ -70,7 +70,7 @@ TEST_F(ContourStory, ADamagedMapChangesNothing) {
         const FileContents before = work.data_files();
         const ConsoleRun result = work.run_console("KLZHVP", cut_ground + ending + Workspace::leave_menu);
         EXPECT_THAT(result.errors, testing::Not(testing::HasSubstr("script"))) << ending;
-        work.disk.remove(R"(C:\DATA\KLZHVOUT)");
+        EXPECT_FALSE(work.disk.exists(R"(C:\DATA\KLZHVOUT)")) << ending;
         EXPECT_TRUE(work.data_files() == before) << ending;
     }
 }

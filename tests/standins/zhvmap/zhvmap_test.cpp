@@ -46,7 +46,9 @@ TEST(Zhvmap, AGridIsFilledWithTriangles) {
         for (int east = 0; east <= 1000; east += 25) points += point_line(east, north, plane(east, north));
     }
     const ContourMap map = make_map(points);
-    EXPECT_EQ(map.summary, "1681 points and 3200 triangles, held to 0.020 in plan and 0.002 in elevation");
+    EXPECT_EQ(map.summary,
+              "1681 points and 3200 triangles, held to 0.020 in plan and 0.002 in elevation; 1 point "
+              "merged into another within 0.020 in plan (line 1643 into line 2)");
     expect_plane(map, 35.4);
 }
 
@@ -90,6 +92,25 @@ std::string two_long_columns() {
     return points;
 }
 
+TEST(Zhvmap, TakesEverySpreadUpToTheLimitsAndSaysWhichPointsItMerges) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0 0 0\n10 0 0\n0 10 6553\n", "3 points and 1 triangles, held to 0.001 in plan and 0.100 in elevation"},
+        {"0.4 0 1\n65534.4 0 1\n0.4 10 1\n", "3 points and 1 triangles, held to 1.000 in plan and 0.001 in elevation"},
+        {"0 0 1\n30000 0 1\n0 30000 1\n0.047 0 1.097\n0 30000 1\n",
+         "3 points and 1 triangles, held to 0.500 in plan and 0.001 in elevation; 2 points merged into others within "
+         "0.500 "
+         "in plan (line 4 into line 1, and 1 more)"},
+    };
+    for (const auto& [points, summary] : cases) EXPECT_EQ(make_map(points).summary, summary) << points;
+
+    // The widest elevations come back from the map: halfway up, the triangle is at 3276.5.
+    EngineRun engine(make_map(point_line(0, 0, 0) + point_line(10, 0, 0) + point_line(0, 10, 6553)).contents,
+                     {{-1, 5, 11, 5}});
+    ASSERT_EQ(engine.run(), " 0\r\n 2\r\n");
+    const auto sections = engine.sections();
+    for (const CutPoint point : sections.front()) EXPECT_NEAR(point.elevation, 3276.5, 0.05);
+}
+
 TEST(Zhvmap, RefusesWithTheReason) {
     const std::string three = "0 0 1\n10 0 1\n0,10,1\r\n";
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -102,6 +123,7 @@ TEST(Zhvmap, RefusesWithTheReason) {
         {three + "10 0 2\n", "lines 2 and 4 give two elevations"},
         {three + "70000 0 1\n", "the points spread over 70000 units"},
         {three + "5 5 9999\n", "the elevations spread over"},
+        {"0 0 0\n10 0 0\n0 10 6553.6\n", "the elevations spread over 6553.60 units, and a map holds 6553.4"},
         {wheel(90), "line 1 has more than 80 neighbours"},
         {two_long_columns(), "more than 7691 points to its west"},
     };
