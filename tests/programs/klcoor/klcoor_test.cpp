@@ -70,19 +70,22 @@ TEST(DesignRun, TakesTheSectionsOfTheRangeThatTheProfileCovers) {
         return "type " + station + "\nkey ENTER\n" +
                (before.empty() ? "" : "expect OCCUR BEFORE\ntype " + before + "\n");
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {everything, ".DDDDDD."},
-        {enter("1040", "Y") + enter("1040", "N"), "..DDDD.."},
-        {enter("1000", "N") + enter("1100", ""), "....DDD."},
-        {enter("0", "") + enter("1050", "Y"), ".DDD...."},
-        {range_keys(1100, 900), "........"},
-        {"type E", "........"},
+    // The limits run from the first section in the profile from the start on, to the one before the first such
+    // section past the end, or to the last section. An end before the start passes the first at once.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {everything, ".DDDDDD.", "2,8"},
+        {enter("1040", "Y") + enter("1040", "N"), "..DDDD..", "3,6"},
+        {enter("1000", "N") + enter("1100", ""), "....DDD.", "5,8"},
+        {enter("0", "") + enter("1050", "Y"), ".DDD....", "2,4"},
+        {range_keys(1100, 900), "........", "7,6"},
+        {"type E", "........", ""},
     };
-    for (const auto& [keys, expected] : cases) {
+    for (const auto& [keys, expected, limits] : cases) {
         Workspace space;
         road.store(space);
         EXPECT_EQ(space.run(KLCOOR, keys).next, "KLMENU");
         EXPECT_EQ(designed(space), expected) << keys;
+        EXPECT_EQ(space.files.exists(KLLIM) ? space.get(KLLIM) : "", limits.empty() ? "" : limits + "\r\n") << keys;
     }
 }
 
