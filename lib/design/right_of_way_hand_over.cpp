@@ -14,4 +14,14 @@ void follow_with_right_of_way(Frame& frame, MovedAlignment moved) {
     frame.hand_over("KLROFW");
 }
 
+void hand_over_design_run(Frame& frame) {
+    // Reading the right of way put its basis in `FUNCODE`: the request goes back in for KLCOOR to find.
+    frame.state.FUNCODE = process_design_elements;
+    frame.hand_over("KLCOOR");
+}
+
+bool design_run_handed_over(const Frame& frame) {
+    return frame.state.FUNCODE == process_design_elements && frame.state_handed_over();
+}
+
 }  // namespace vorentis

@@ -5,9 +5,15 @@
 namespace vorentis {
 
 /// The `FUNCODE`s with which KLROFW works without its editor. With the second it writes the right of way's offsets
-/// and hands the same code on to KLCOOR, which then designs, even after renewing end areas that an edit left.
+/// and hands the design run on to KLCOOR.
 constexpr int recompute_right_of_way = 2;
 constexpr int process_design_elements = 3;
+
+/// Chains KLCOOR for the design run that PROCESS DESIGN ELEMENTS asked for.
+[[noreturn]] void hand_over_design_run(Frame& frame);
+/// Whether KLCOOR was handed a design run, which it makes even after renewing end areas that an edit left. A host
+/// that starts KLCOOR itself has its own `FUNCODE` in the state file, and asks for no design run by it.
+bool design_run_handed_over(const Frame& frame);
 
 enum class MovedAlignment { design, survey, both };
 

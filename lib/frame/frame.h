@@ -52,6 +52,8 @@ public:
 
     /// The path of a library file that lives with the programs.
     std::string program_file(std::string_view name) const { return program_directory_ + std::string(name); }
+    /// Whether the shared state was handed over by the program before, rather than read from the state file.
+    bool state_handed_over() const { return program_directory_.empty(); }
 
     /// Draws the title screen: the frame, the title texts, operator, project, date and time.
     void TITLEBLK();

@@ -13,46 +13,57 @@ SectionPoint moved(SectionPoint point, double across, double up) {
     return {point.offset + across, point.elevation + up};
 }
 
-/// How the table's slopes fared on one try at a side.
+/// How one try at a side ended.
+enum class Outcome {
+    missed,  ///< no ground: another try may do better
+    caught,
+    stuck,  ///< a slope does not come out of its layer: the side ends there, and is marked
+};
+
+/// One try at a side, and the marks it made, which count only if the try is kept.
 struct Reach {
-    bool caught = false;
+    Outcome outcome = Outcome::missed;
     /// Slope control acts once on a side, even when the side is tried again as a cut.
     bool limit_acted = false;
+    DESERRS marks;
+
+    bool kept() const { return outcome != Outcome::missed; }
 };
 
 /// The search on one side: as `CUTFILL` finds it, and then, for a fill that meets no ground, as a cut.
 class CatchSearch {
 public:
     CatchSearch(const StationTemplate& design, Side side, const std::vector<Polyline>& originals,
-                const std::optional<RightOfWayLimit>& limit, double TOL, DESERRS& errors)
+                const std::optional<RightOfWayLimit>& limit, double TOL)
         : design_(design),
           side_(side),
           originals_(originals),
           ground_(originals.front(), side, TOL),
           limit_(limit),
           toe_(design.TOE[side]),
-          TOL_(TOL),
-          errors_(errors) {}
+          TOL_(TOL) {}
 
     /// A fill that meets no ground is tried as a cut, and when that fails too, as a fill once more. Slope control has
     /// had its say by then, so the last try runs the template's slopes as they stand and may end beyond the line.
     /// Without slope control it would run as the first did, and is left out. The first try is made in `caught`.
-    void run(CaughtSide& caught) const {
+    /// Only the marks of the try that is kept reach `errors`.
+    void run(CaughtSide& caught, DESERRS& errors) {
         const Earthwork kind = CUTFILL();
         const Reach first = attempt(kind, true, caught);
-        if (first.caught) return;
+        if (first.kept()) return errors.add(first.marks);
         if (kind == Earthwork::fill) {
             // The first try is what is left when all fail, so the others are made beside it.
             CaughtSide other;
             Reach reach = attempt(Earthwork::cut, !first.limit_acted, other);
-            if (!reach.caught && (first.limit_acted || reach.limit_acted))
+            if (!reach.kept() && (first.limit_acted || reach.limit_acted))
                 reach = attempt(Earthwork::fill, false, other);
-            if (reach.caught) {
+            if (reach.kept()) {
                 caught = std::move(other);
-                return;
+                return errors.add(reach.marks);
             }
         }
-        given_up(caught);
+        errors.add(first.marks);
+        given_up(caught, errors);
     }
 
 private:
@@ -62,6 +73,7 @@ private:
     bool ends_beyond_limit(const Polyline& line) const {
         return limit_ && is_outward(line.back().offset, limit_->offset);
     }
+    void mark(DesignError error) { marks_.mark(error, side_); }
 
     /// The cut detail decides, since it holds the ditch.
     Earthwork CUTFILL() const {
@@ -70,7 +82,7 @@ private:
     }
 
     /// One try at the side, as a cut or as a fill, made in a side whose room is used again.
-    Reach attempt(Earthwork kind, bool limit_may_act, CaughtSide& side) const {
+    Reach attempt(Earthwork kind, bool limit_may_act, CaughtSide& side) {
         const Polyline& own = design_.earthwork_line(kind == Earthwork::fill ? Detail::fill : Detail::cut, side_);
         side.kind = kind;
         side.hinge = own.size() - 1;
@@ -78,28 +90,34 @@ private:
         side.line.reserve(own.size() + design_.special_slopes[side_].size() + 1);
         side.line.assign(own.begin(), own.end());
         const SlopeTable& slopes = design_.side_slopes[side.detail()][side_];
+        marks_ = {};
         Reach reach;
         switch (kind) {
         case Earthwork::fill: reach = catch_fill(side.line, slopes, limit_may_act); break;
         case Earthwork::cut: reach = catch_cut(side.line, slopes, limit_may_act); break;
-        case Earthwork::shallow_cut: reach = {catch_shallow_cut(side.line)}; break;
+        case Earthwork::shallow_cut: reach.outcome = outcome(catch_shallow_cut(side.line)); break;
         }
-        if (reach.caught) reach.caught = ROWCHECK(side);
+        if (reach.outcome == Outcome::caught && !ROWCHECK(side)) reach.outcome = Outcome::missed;
+        reach.marks = marks_;
         return reach;
     }
 
-    Reach catch_fill(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
+    static Outcome outcome(bool caught) { return caught ? Outcome::caught : Outcome::missed; }
+
+    Reach catch_fill(Polyline& line, const SlopeTable& slopes, bool limit_may_act) {
         Reach reach = catch_on_slopes(line, slopes, limit_may_act);
-        // The template itself may run into the ground, but must not be cut short under the pavement.
-        const double pavement_edge =
-            design_.earthwork > 0 ? design_.layers[design_.earthwork - 1][Detail::fill][side_].back().offset : 0;
-        if (!reach.caught) reach.caught = catch_on_own_segments(line, pavement_edge);
-        if (reach.caught && design_.fill_ditches && toe_ && !limit_) add_fill_ditch(line);
+        // The template itself may run into the ground, but must not be cut short under the pavement. A template of
+        // one surface has no pavement to tell where the road ends, so it is not cut short at all.
+        const double pavement_edge = design_.earthwork > 0
+                                         ? design_.layers[design_.earthwork - 1][Detail::fill][side_].back().offset
+                                         : design_.earthwork_line(Detail::fill, side_).back().offset;
+        if (!reach.kept()) reach.outcome = outcome(catch_on_own_segments(line, pavement_edge));
+        if (reach.kept() && design_.fill_ditches && toe_ && !limit_) add_fill_ditch(line);
         return reach;
     }
 
-    Reach catch_cut(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
-        if (!pass_lower_layers(line)) return {};
+    Reach catch_cut(Polyline& line, const SlopeTable& slopes, bool limit_may_act) {
+        if (!pass_lower_layers(line)) return {.outcome = Outcome::stuck};
         return catch_on_slopes(line, slopes, limit_may_act);
     }
 
@@ -109,23 +127,29 @@ private:
     }
 
     /// Takes a cut up through each layer that has a slope of its own, the lowest first, from the layer where the
-    /// template ends. False when a slope does not come out of its layer.
-    bool pass_lower_layers(Polyline& line) const {
+    /// template ends. A slope that does not come out of its layer where the layer is surveyed is marked, and the
+    /// side ends where that survey does.
+    bool pass_lower_layers(Polyline& line) {
         const std::vector<double>& angles = design_.special_slopes[side_];
         for (std::size_t i = 0; i < angles.size(); ++i) {
             const std::size_t layer = originals_.size() - 1 - i;
             if (!lies_in(layer, line.back())) continue;
             line.push_back(ray_end(line.back(), angles[i], side_));
-            const auto top = way_out(layer, line[line.size() - 2], line.back());
-            if (!top) return false;
-            line.back() = *top;
+            if (const auto top = way_out(layer, line[line.size() - 2], line.back())) {
+                line.back() = *top;
+                continue;
+            }
+            mark(DesignError::no_catch_point);
+            GroundSide(originals_[layer], side_, TOL_).cut_at_end_of_survey(line);
+            return false;
         }
         return true;
     }
 
     // A layer surveyed above the ground, or above a layer over it, lies on it, as it does where the end areas are
     // measured. So a point lies in a layer when it is under the layer's top and under every surface above that
-    // reaches so far, and a slope comes out of the layer where it first meets any of them.
+    // reaches so far, and a slope comes out of the layer where it first meets any of them over the layer's survey.
+    // Beyond that survey the layer is not known, and what lies above it there is not its top.
 
     bool lies_in(std::size_t layer, SectionPoint point) const {
         if (originals_[layer].size() < 2 || !GroundSide(originals_[layer], side_, TOL_).spans(point.offset)) {
@@ -140,6 +164,7 @@ private:
     }
 
     std::optional<SectionPoint> way_out(std::size_t layer, SectionPoint from, SectionPoint to) const {
+        const GroundSide own(originals_[layer], side_, TOL_);
         const auto distance = [&](SectionPoint point) {
             return std::abs(point.offset - from.offset) + std::abs(point.elevation - from.elevation);
         };
@@ -147,35 +172,43 @@ private:
         for (std::size_t k = 0; k <= layer; ++k) {
             if (originals_[k].size() < 2) continue;
             const auto hit = GroundSide(originals_[k], side_, TOL_).crossing(from, to);
-            if (hit && (!nearest || distance(*hit) < distance(*nearest))) nearest = hit;
+            if (hit && own.spans(hit->offset) && (!nearest || distance(*hit) < distance(*nearest))) nearest = hit;
         }
         return nearest;
     }
 
-    /// Runs the table's slopes in turn from the end of the line until one meets the ground. Deep cuts and fills move
-    /// on to the next, steeper slope; the last one has no limit. Slope control takes over from the first slope that
-    /// misses the ground, or that meets it beyond the right of way.
-    Reach catch_on_slopes(Polyline& line, const SlopeTable& slopes, bool limit_may_act) const {
+    /// Runs the table's slopes in turn from the end of the line until one meets the ground. The table chooses by
+    /// depth first: deep cuts and fills move on to the next, steeper slope, and the last one has no limit. Slope
+    /// control then acts on the slope chosen when it meets the ground beyond the right of way, or misses it. Where a
+    /// slope misses the ground within the survey, its catch point would lie beyond, and at least as deep as the
+    /// slope is where it leaves the survey.
+    Reach catch_on_slopes(Polyline& line, const SlopeTable& slopes, bool limit_may_act) {
         const SectionPoint start = line.back();
         line.push_back(start);
         for (const SIDESLOPE& slope : slopes) {
             line.back() = ray_end(start, slope.angle, side_);
             const bool met = ground_.cut_at_crossing(line);
-            const double depth = std::abs(line.back().elevation - start.elevation);
-            if (met && &slope != &slopes.back() && depth > slope.max_depth) continue;
+            const SectionPoint deepest = met ? line.back() : deepest_in_survey(start, line.back());
+            if (&slope != &slopes.back() && std::abs(deepest.elevation - start.elevation) > slope.max_depth) continue;
             if (limit_may_act && controlled_by(RightOfWayControl::slope) && ends_beyond_limit(line)) {
-                return {steepen_to_limit(line, slopes.back().angle), true};
+                return {.outcome = outcome(steepen_to_limit(line, slopes.back().angle)), .limit_acted = true};
             }
-            if (met) return {true};
+            if (met) return {.outcome = Outcome::caught};
         }
         return {};
     }
 
+    /// The point of a slope that found no ground where it leaves the survey; its start when it starts beyond.
+    SectionPoint deepest_in_survey(SectionPoint start, SectionPoint end) const {
+        if (const auto leaving = ground_.leaving_point(start, end)) return *leaving;
+        return is_outward(start.offset, ground_.outer_end().offset) ? start : end;
+    }
+
     /// Slope control: the slope runs to the ground at the right of way, unless that is steeper than the last of the
     /// table, which then runs instead. Where the survey stops short of the line the catch point is unknown.
-    bool steepen_to_limit(Polyline& line, double steepest) const {
+    bool steepen_to_limit(Polyline& line, double steepest) {
         if (is_outward(limit_->offset, ground_.outer_end().offset)) {
-            errors_.mark(DesignError::no_catch_point, side_);
+            mark(DesignError::no_catch_point);
             ground_.cut_at_end_of_survey(line);
             return true;
         }
@@ -188,7 +221,7 @@ private:
             line.back() = target;
             return true;
         }
-        errors_.mark(DesignError::right_of_way_exceeded, side_);
+        mark(DesignError::right_of_way_exceeded);
         line.back() = ray_end(start, steepest, side_);
         return ground_.cut_at_crossing(line);
     }
@@ -205,7 +238,9 @@ private:
         return false;
     }
 
-    /// Slides the ditch of the cut detail down the fill slope until its outer edge lies on the ground.
+    /// Slides the ditch of the cut detail down the fill slope until its outer edge lies on the ground. Where the
+    /// ground falls away so fast that the edge would meet it more than the ditch's depth below the catch point, the
+    /// ditch would hang out beyond the fill, and there is none.
     void add_fill_ditch(Polyline& line) const {
         const SectionPoint toe = cut_detail()[*toe_];
         const double width = cut_detail().back().offset - toe.offset;
@@ -217,7 +252,7 @@ private:
 
         const double angle = std::atan2(-fall, std::abs(line.back().offset - top.offset));
         const auto edge = ground_.crossing(highest_edge, ray_end(highest_edge, angle, side_));
-        if (!edge) return;
+        if (!edge || line.back().elevation - edge->elevation >= depth) return;
         line.pop_back();
         for (std::size_t i = *toe_; i < cut_detail().size(); ++i) {
             line.push_back(moved(cut_detail()[i], edge->offset - cut_detail().back().offset,
@@ -225,23 +260,21 @@ private:
         }
     }
 
-    /// What is left of right-of-way control once the catch point is found. False when it is lost again.
-    bool ROWCHECK(CaughtSide& side) const {
+    /// What is left of right-of-way control once the catch point is found: a side that ends beyond the line, however
+    /// slope control fared with it, is marked. False when the catch point is lost again.
+    bool ROWCHECK(CaughtSide& side) {
         const bool ditch_control = controlled_by(RightOfWayControl::ditch_width) && toe_;
         if (ends_beyond_limit(side.line)) {
-            // Slope control has had its say while the slopes ran; a shallow cut has no slope to steepen.
-            const bool no_slope_to_steepen =
-                controlled_by(RightOfWayControl::slope) && side.kind == Earthwork::shallow_cut;
-            if (ditch_control || no_slope_to_steepen) errors_.mark(DesignError::right_of_way_exceeded, side_);
+            mark(DesignError::right_of_way_exceeded);
             return true;
         }
         return !ditch_control || side.kind == Earthwork::fill || widen_ditch_to_limit(side);
     }
 
     /// Ditch control: the bottom of the ditch widens until the back slope meets the ground at the limit.
-    bool widen_ditch_to_limit(CaughtSide& side) const {
+    bool widen_ditch_to_limit(CaughtSide& side) {
         if (is_outward(limit_->offset, ground_.outer_end().offset)) {
-            errors_.mark(DesignError::no_catch_point, side_);
+            mark(DesignError::no_catch_point);
             return true;
         }
         const Polyline& line = side.line;
@@ -286,8 +319,8 @@ private:
     }
 
     /// No ground was found: the side ends where the survey does.
-    void given_up(CaughtSide& side) const {
-        errors_.mark(DesignError::no_catch_point, side_);
+    void given_up(CaughtSide& side, DESERRS& errors) const {
+        errors.mark(DesignError::no_catch_point, side_);
         ground_.cut_at_end_of_survey(side.line);
     }
 
@@ -298,7 +331,8 @@ private:
     std::optional<RightOfWayLimit> limit_;
     std::optional<std::size_t> toe_;
     double TOL_;
-    DESERRS& errors_;
+    /// The marks of the try in hand.
+    DESERRS marks_;
 };
 
 }  // namespace
@@ -319,7 +353,7 @@ void CATCHPT(const StationTemplate& design, Side side, const std::vector<Polylin
         caught.hinge = 0;
         return;
     }
-    CatchSearch(design, side, originals, limit, TOL, errors).run(caught);
+    CatchSearch(design, side, originals, limit, TOL).run(caught, errors);
 }
 
 }  // namespace vorentis::klcoor

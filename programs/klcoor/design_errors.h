@@ -20,6 +20,8 @@ enum class DesignError {
 class DESERRS {
 public:
     void mark(DesignError error, Side side) { marks_.set(2 * (static_cast<int>(error) - 1) + static_cast<int>(side)); }
+    /// Takes over the marks of another.
+    void add(const DESERRS& other) { marks_ |= other.marks_; }
     bool any() const { return marks_.any(); }
     /// Ten characters, "X" or blank: left and right for each kind in turn.
     std::string text() const;

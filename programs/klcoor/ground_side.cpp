@@ -57,13 +57,16 @@ bool GroundSide::cut_at_crossing(Polyline& line) const {
     return hit.has_value();
 }
 
-void GroundSide::cut_at_end_of_survey(Polyline& line) const {
-    const SectionPoint start = line[line.size() - 2];
+std::optional<SectionPoint> GroundSide::leaving_point(SectionPoint from, SectionPoint to) const {
     const double end = outer_end().offset;
-    const bool gets_there =
-        outward(side_) * (end - start.offset) > 0 && outward(side_) * (line.back().offset - end) > 0;
-    if (gets_there) {
-        line.back() = {end, SECTELEV(end, start, line.back(), TOL_)};
+    const bool gets_there = outward(side_) * (end - from.offset) > 0 && outward(side_) * (to.offset - end) > 0;
+    if (!gets_there) return std::nullopt;
+    return SectionPoint{end, SECTELEV(end, from, to, TOL_)};
+}
+
+void GroundSide::cut_at_end_of_survey(Polyline& line) const {
+    if (const auto end = leaving_point(line[line.size() - 2], line.back())) {
+        line.back() = *end;
     } else {
         line.pop_back();
     }

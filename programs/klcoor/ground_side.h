@@ -23,6 +23,9 @@ public:
     std::optional<SectionPoint> crossing(SectionPoint from, SectionPoint to) const;
     /// Ends a line where its last segment crosses; false, and the line unchanged, when it does not.
     bool cut_at_crossing(Polyline& line) const;
+    /// Where a segment that starts inside the survey crosses its outer end; nothing when it stays inside, or starts
+    /// beyond.
+    std::optional<SectionPoint> leaving_point(SectionPoint from, SectionPoint to) const;
     /// Ends a line whose last segment found no ground above or below the last surveyed point, or else at the start
     /// of that segment.
     void cut_at_end_of_survey(Polyline& line) const;

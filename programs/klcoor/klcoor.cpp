@@ -82,16 +82,23 @@ public:
           sections_(update_, project),
           areas_(update_, project, AreaStore::Actuals::inside_overbreak_only) {}
 
-    /// Designs the sections of the range that the profile covers. After F1 the station in hand is the last.
+    /// Designs the sections of the range that the profile covers. After F1 the station in hand is the last. The
+    /// run ends at the first section past the range that the profile covers, which counts among the limits as
+    /// their lowest when nothing came before it, and goes on to the end of the list when there is none.
     void DESLOOP(const SectionStations& stations) {
+        const int count = project_.NX();
         int end = stations.range.end;
-        for (int index = stations.range.first; index < end; ++index) {
-            if (TERMCHECK()) end = index + 1;
+        for (int index = stations.range.first; index < count; ++index) {
+            if (index < end && TERMCHECK()) end = index + 1;
             if (!profile_covers(elements_.profile, stations.running[index])) continue;
             limits_.lowest = std::min(limits_.lowest, index + 1);
+            if (index >= end) {
+                limits_.highest = std::max(limits_.highest, index);
+                return;
+            }
             process(index, stations.running[index]);
         }
-        limits_.highest = std::max(limits_.highest, end);
+        limits_.highest = count;
     }
 
     void commit() {
@@ -204,7 +211,7 @@ void process(Frame& frame, bool end_areas_only) {
 void work(Frame& frame) {
     const bool end_areas_asked_for = frame.files.exists(KLSEC);
     // A request that an interrupted edit has left behind must not pass for the design run that the user chose.
-    const bool design_chosen = frame.state.FUNCODE == process_design_elements && !frame.state.host_run();
+    const bool design_chosen = design_run_handed_over(frame);
     if (end_areas_asked_for) process(frame, true);
     if (design_chosen || !end_areas_asked_for) process(frame, false);
 }

@@ -53,9 +53,7 @@ void run(Frame& frame) {
         recompute_coordinates(frame);
     } else if (frame.state.FUNCODE == process_design_elements) {
         ROWOFFS(frame);
-        // Reading the lines put their basis in `FUNCODE`; KLCOOR must learn that a design run was asked for.
-        frame.state.FUNCODE = process_design_elements;
-        frame.hand_over("KLCOOR");
+        hand_over_design_run(frame);
     } else {
         edit_right_of_way(frame);
     }

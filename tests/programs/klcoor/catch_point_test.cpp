@@ -35,7 +35,8 @@ void check(const Case& c, Side side) {
     auto limit = c.limit;
     if (limit) limit->offset *= outward(side);
     DESERRS errors;
-    const StationTemplate design = station_template({{1, c.design}}, {1, 1, 0, c.fill_ditches}, {1, 1});
+    const int layers = static_cast<int>(c.design.surfaces.size());
+    const StationTemplate design = station_template({{1, c.design}}, {1, 1, 0, c.fill_ditches}, {layers, layers});
     const Polyline line = CATCHPT(design, side, originals, limit, TOL, errors).line;
 
     EXPECT_THAT(Polyline(line.begin() + 2, line.end()), RunsThrough(on_side(c.beyond_shoulder, side)));
@@ -61,10 +62,19 @@ TEMPLATE with_rock_slope() {
     return design;
 }
 
+/// The same with a pavement half a unit thick over it, as wide as the road.
+TEMPLATE paved(TEMPLATE design) {
+    const PerSide<TemplateLine> pavement = mirrored({{0, 0.5, 1}, {12, 0.5, 2}});
+    design.surfaces.insert(design.surfaces.begin(), {pavement, pavement});
+    return design;
+}
+
 TEST(CatchPoint, RunsTheSlopesToTheGround) {
     const TEMPLATE by_depth = with_fill_slopes({{slope_of(-6), 3}, {slope_of(-4), 6}, {slope_of(-2), 10000}});
     TEMPLATE foreslope = ditched_template();
     foreslope.surfaces[0][Detail::fill] = mirrored({{0, 0, 1}, {12, 0, 2}, {18, -3}});
+    // Ground that falls away at 2:1 from just beyond the shoulder, under a fill of 4:1.
+    const Polyline falling_away{{-150, 0.5}, {5, 0.5}, {150, -72}};
     TEMPLATE back_slope = ditched_template();
     back_slope.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {20, -2, 3}, {26, 1}, {30, 1}});
     const Polyline gully{{-100, 2}, {15, 2}, {21, -4}, {24, -4}, {26, 6}, {100, 6}};
@@ -76,6 +86,8 @@ TEST(CatchPoint, RunsTheSlopesToTheGround) {
         {"rock", with_rock_slope(), {level(10), level(4)}, {{13, 4}, {25, 10}}},
         {"rock under the grade", with_rock_slope(), {level(10), level(-4)}, {{32, 10}}},
         {"rock that ends short of the slope", with_rock_slope(), {level(10), level(4, 5)}, {{32, 10}}},
+        // The rock slope would come out of the rock at 13.25, past its survey: the ground above is not its top.
+        {"rock that ends before the rock slope comes out", with_rock_slope(), {level(8), level(5, 13)}, {{13, 4}}, 1},
         // Rock surveyed a little above the ground lies on it, as it does for the end areas: the earth slope that
         // follows the rock slope has no length.
         {"rock a little above the ground", with_rock_slope(), {level(10), level(10.3)}, {{14.5, 10}, {14.5, 10}}},
@@ -85,7 +97,18 @@ TEST(CatchPoint, RunsTheSlopesToTheGround) {
          {{14, 8}, {18, 10}}},
         {"rock a little below the ground", with_rock_slope(), {level(10), level(9.9)}, {{14.475, 9.9}, {14.675, 10}}},
         {"only the ditch is in cut", back_slope, {level(-1)}, {{20, -2}, {22, -1}}},
-        {"the template meets the ground itself", foreslope, {level(-2.5)}, {{17, -2.5}}},
+        {"the template meets the ground itself", paved(foreslope), {level(-2.5)}, {{17, -2.5}}},
+        // Without a pavement to bound it, the search must not step back into the road.
+        {"a fill of one surface that meets no ground",
+         with_fill_slopes({{slope_of(-4), 0}}),
+         {falling_away},
+         {{150, -34.5}},
+         1},
+        {"a paved fill that meets no ground",
+         paved(with_fill_slopes({{slope_of(-4), 0}})),
+         {falling_away},
+         {{150, -34.5}},
+         1},
         {"a fill that fails is tried as a cut", ditched_template(), {gully}, {{20, -2}, {22, -2}, {24.6667, -0.6667}}},
         {"the survey ends in a fill", flat_template(), {level(-10, 20)}, {{20, -4}}, 1},
         {"the survey ends in a cut", flat_template(), {level(10, 20)}, {{20, 4}}, 1},
@@ -101,7 +124,30 @@ TEST(CatchPoint, KeepsToTheRightOfWay) {
     const Polyline falling_away{{-100, 2}, {32, 2}, {40, -6}, {100, -6}};
     const auto slope = [](double offset) { return RightOfWayLimit{slope_control, offset}; };
     const auto ditch = [](double offset) { return RightOfWayLimit{ditch_control, offset}; };
+    // 4:1 down to a depth of 2, and 2:1 below: a fill of 4 is too deep for the first, which would catch at 28.
+    const TEMPLATE by_depth = with_fill_slopes({{slope_of(-4), 2}, {slope_of(-2), 10000}});
+    // The fill passes over a knoll and never meets the ground, which falls away beyond it; the cut detail's deep
+    // ditch catches on the knoll.
+    TEMPLATE deep_ditch = flat_template();
+    deep_ditch.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {16, -14, 3}, {20, -14}, {22, -13}});
+    const Polyline knoll{{-100, -16}, {22, -16}, {28, -9.5}, {40, -34}, {100, -94}};
     check({
+        {"the slope that the depth chose catches inside", by_depth, {level(-4, 25)}, {{20, -4}}, 0, slope(22)},
+        {"a slope too deep for its limit where it leaves the survey",
+         by_depth,
+         {level(-4, 25)},
+         {{20, -4}},
+         0,
+         slope(35)},
+        {"the slope that the depth chose, beyond the line", by_depth, {level(-4, 25)}, {{20, -4}}, 4, slope(18)},
+        // Keeping inside the line would need more than 2:1, and then the fill misses the ground: only the cut's
+        // marks count.
+        {"a cut kept after a fill that failed at the line",
+         deep_ditch,
+         {knoll},
+         {{16, -14}, {20, -14}, {22, -13}, {27.142857, -10.428571}},
+         0,
+         slope(35)},
         {"room enough", steepening, {level(-5)}, {{32, -5}}, 0, slope(40)},
         {"pulled in", steepening, {level(-5)}, {{27, -5}}, 0, slope(27)},
         {"at the steepest slope", steepening, {level(-5)}, {{22, -5}}, 0, slope(22)},
@@ -127,6 +173,16 @@ TEST(CatchPoint, PutsTheDitchAtTheFootOfAFill) {
         {"unrestricted", design, {level(-5)}, {{24, -6}, {26, -6}, {29, -5}}, 0, {}, true},
         {"restricted", design, {level(-5)}, {{22, -5}}, 0, RightOfWayLimit{slope_control, 90}, true},
         {"not asked for", design, {level(-5)}, {{22, -5}}},
+    });
+    // The ditch's outer edge is 2 above its toe: it meets ground that falls at 10 % a unit below the catch point, and
+    // ground that falls at 30 % 6 below it, where the ditch would hang beyond the fill.
+    TEMPLATE deep = ditched_template();
+    deep.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {18, -3, 3}, {22, -1}});
+    const Polyline gentle{{-100, -13}, {0, -3}, {100, -13}};
+    const Polyline steep{{-100, -33}, {0, -3}, {100, -33}};
+    check({
+        {"ground falling gently", deep, {gentle}, {{28.5, -8.25}, {32.5, -6.25}}, 0, {}, true},
+        {"ground falling fast", deep, {steep}, {{45, -16.5}}, 0, {}, true},
     });
 }
 

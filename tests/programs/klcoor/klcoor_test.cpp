@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "lib/design/processing_files.h"
+#include "lib/frame/state_file.h"
 #include "tests/programs/klcoor/matchers.h"
 #include "tests/programs/klcoor/test_road.h"
 
@@ -69,19 +70,22 @@ TEST(DesignRun, TakesTheSectionsOfTheRangeThatTheProfileCovers) {
         return "type " + station + "\nkey ENTER\n" +
                (before.empty() ? "" : "expect OCCUR BEFORE\ntype " + before + "\n");
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {everything, ".DDDDDD."},
-        {enter("1040", "Y") + enter("1040", "N"), "..DDDD.."},
-        {enter("1000", "N") + enter("1100", ""), "....DDD."},
-        {enter("0", "") + enter("1050", "Y"), ".DDD...."},
-        {range_keys(1100, 900), "........"},
-        {"type E", "........"},
+    // The limits run from the first section in the profile from the start on, to the one before the first such
+    // section past the end, or to the last section. An end before the start passes the first at once.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {everything, ".DDDDDD.", "2,8"},
+        {enter("1040", "Y") + enter("1040", "N"), "..DDDD..", "3,6"},
+        {enter("1000", "N") + enter("1100", ""), "....DDD.", "5,8"},
+        {enter("0", "") + enter("1050", "Y"), ".DDD....", "2,4"},
+        {range_keys(1100, 900), "........", "7,6"},
+        {"type E", "........", ""},
     };
-    for (const auto& [keys, expected] : cases) {
+    for (const auto& [keys, expected, limits] : cases) {
         Workspace space;
         road.store(space);
         EXPECT_EQ(space.run(KLCOOR, keys).next, "KLMENU");
         EXPECT_EQ(designed(space), expected) << keys;
+        EXPECT_EQ(space.files.exists(KLLIM) ? space.get(KLLIM) : "", limits.empty() ? "" : limits + "\r\n") << keys;
     }
 }
 
@@ -152,6 +156,90 @@ TEST(DesignRun, CutsRockThatIsSurveyedALittleAboveTheGroundAsRock) {
     EXPECT_THAT(stored_areas(space, KLTDV).materials, ElementsAre(IsArea(0, 0), IsArea(265, 0)));
     EXPECT_THAT(fill_of(stored_areas(space, KLTDV)), IsArea(0, 0));
     EXPECT_FALSE(space.files.exists("NES"));
+}
+
+/// A road of one station at 100, whose section is designed as the case has it.
+struct MeasuredCase {
+    const char* what;
+    TestRoad road;
+    double fill = 0;
+    std::vector<EndArea> cut;
+    /// The kinds of error marked on both sides, and on the left only.
+    std::vector<int> both_sides, left = {};
+};
+
+/// The marks of the error list's only line, or blanks when it is missing.
+std::string listed_marks(Workspace& space) {
+    std::string marks(10, ' ');
+    if (!space.files.exists("NES")) return marks;
+    const std::string line = space.get("NES");
+    for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = line.at(16 + 12 * (i / 2) + 5 * (i % 2));
+    return marks;
+}
+
+TEST(DesignRun, MeasuresEachSideAsItsCatchPointLeavesIt) {
+    std::vector<MeasuredCase> cases;
+    {
+        // 8 deep to a flat subgrade 24 wide, rock 3 down surveyed 13 out. The rock slope of 4:1 reaches the end of
+        // the rock's survey at 13, 4 above the subgrade, before it comes out of the rock: soil 204 - 126 = 78.
+        TestRoad road({{"EARTH"}, {"ROCK"}});
+        road.profile = {{0, 92}, {100000, 92}};
+        road.templates[1].special_slopes = {std::vector{slope_of(0.25)}, std::vector{slope_of(0.25)}};
+        road.add_section(100, {level(100), level(97, 13)});
+        cases.push_back({"rock that the rock slope does not come out of", road, 0, {{78, 0}, {126, 0}}, {1}});
+    }
+    {
+        // Ground falling 30 % each way from 101 under a fill to 104; the 2:1 slope catches at 45. The ditch's outer
+        // edge would meet the ground 6 below that, deeper than the ditch: no ditch, and a fill of 2 (57.6 + 108.9).
+        TestRoad road;
+        road.profile = {{0, 104}, {100000, 104}};
+        road.templates[1].surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {18, -3, 3}, {22, -1}});
+        road.locations = {{0, 1, true}, {100000, 1}};
+        road.add_section(100, {{{-100, 71}, {0, 101}, {100, 71}}});
+        cases.push_back({"a fill ditch below the ground that falls away", road, 333, {{0, 0}}, {}});
+    }
+    for (const double line : {22, 35}) {
+        // A fill of 4 over ground surveyed 25 out. 4:1 down to a depth of 2 and 2:1 below: the 2:1 slope catches at
+        // 20, inside the line, and the fill is 4 (24 + 40) / 2.
+        TestRoad road;
+        road.profile = {{0, 104}, {100000, 104}};
+        const SlopeTable slopes{{slope_of(-4), 2}, {slope_of(-2), 10000}};
+        road.templates[1].side_slopes[Detail::fill] = {slopes, slopes};
+        road.right_of_way = {0, RightOfWayControl::slope, {{line, line}}};
+        road.add_section(100, {level(100, 25)});
+        cases.push_back({"a slope chosen by depth inside the right of way", road, 128, {{0, 0}}, {}});
+    }
+    {
+        // A subgrade at 99.5, fill slopes of 4:1; on the left the ground falls away at 2:1 from 5 out, and the fill
+        // runs to the end of the survey at -150, 65. Fill 2794.5 + 9 with its moment 281106 + 90 about the centre
+        // line; cut 0.5 deep from -6 to 13: 9, its centroid at 3.5.
+        TestRoad road;
+        road.profile = {{0, 99.5}, {100000, 99.5}};
+        const SlopeTable slopes{{slope_of(-4), 0}};
+        road.templates[1].side_slopes[Detail::fill] = {slopes, slopes};
+        road.add_section(100, {{{-150, 27.5}, {-5, 100}, {150, 100}}});
+        cases.push_back({"a fill of one surface that meets no ground", road, 2803.5, {{9, 3.5}}, {}, {1}});
+    }
+    for (const bool feet : {true, false}) {
+        for (const MeasuredCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (feet ? " in feet" : " in metres"));
+            Workspace space;
+            set_units(space.state, feet);
+            c.road.store(space);
+            const std::string keys = everything + (c.both_sides.empty() && c.left.empty() ? "" : "type EN");
+            EXPECT_NO_THROW(EXPECT_EQ(space.run(KLCOOR, keys).next, "KLMENU"));
+            const VOLREC areas = stored_areas(space, KLTDV);
+            const double fill_centroid = c.left.empty() ? 0 : -281196 / 2803.5;
+            EXPECT_THAT(fill_of(areas), IsArea(c.fill, fill_centroid));
+            std::vector<testing::Matcher<EndArea>> cut;
+            for (const EndArea& area : c.cut) cut.push_back(IsArea(area.area, area.centroid));
+            EXPECT_THAT(areas.materials, testing::ElementsAreArray(cut));
+            std::string marks(10, ' ');
+            for (const int kind : c.both_sides) marks[2 * kind - 2] = marks[2 * kind - 1] = 'X';
+            for (const int kind : c.left) marks[2 * kind - 2] = 'X';
+            EXPECT_EQ(listed_marks(space), marks);
+        }
+    }
 }
 
 TEST(DesignRun, MissingDesignElementsAreAnError) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "lib/design/processing_files.h"
+#include "lib/frame/state_file.h"
 #include "programs/klcoor/klcoor.h"
 #include "programs/klcurv/klcurv.h"
 #include "programs/kldtch/kldtch.h"
@@ -85,6 +87,45 @@ TEST_F(DesignElements, AreDesignedWhileAnEditHasLeftEndAreasToRenew) {
     const Project project = read_project(files);
     EXPECT_TRUE(project.sections.back().has_data(project.design_surface(1)));
     EXPECT_FALSE(files.exists("SEC"));
+}
+
+/// One section on level ground at 100, designed at 104: a fill of 4 (24 + 32) / 2 = 128. The profile is then raised
+/// to 106, for a fill of 6 (24 + 48) / 2 = 216, and an edit leaves every section's end areas to renew.
+class RaisedRoad : public testing::Test, protected Workspace {
+protected:
+    RaisedRoad() {
+        TestRoad road;
+        road.profile = {{0, 104}, {100000, 104}};
+        road.add_section(100, {level(100)});
+        road.store(*this);
+        run(KLCOOR, range_keys(0, 1000));
+        EXPECT_EQ(fill(), 128);
+
+        ProjectUpdate update(files);
+        write_profile(update, {{0, 106}, {100000, 106}}, {});
+        request_all_end_areas(update);
+        update.commit();
+        state.RUNMODE = 1;
+        state.FUNCODE = 3;
+    }
+
+    float fill() { return stored_areas(*this, KLTDV).second; }
+};
+
+TEST_F(RaisedRoad, IsDesignedAfreshWhenAHostAsksToProcessTheDesignElements) {
+    ASSERT_EQ(run(KLROFW).next, "KLCOOR");
+    EXPECT_EQ(run(KLCOOR, range_keys(0, 1000)).next, "DOS");
+    EXPECT_EQ(fill(), 216);
+    EXPECT_FALSE(files.exists(KLSEC));
+}
+
+TEST_F(RaisedRoad, OnlyHasItsEndAreasRenewedWhenAHostStartsTheDesignRunItself) {
+    // The function in the state file is the host's, not a request that came through KLROFW.
+    disk.write(KLCOMVAR, state_line(state));
+    state.OKMARK.clear();
+    EXPECT_EQ(run(KLCOOR).next, "DOS");
+    EXPECT_EQ(fill(), 128);
+    EXPECT_FALSE(files.exists(KLSEC));
 }
 
 }  // namespace
