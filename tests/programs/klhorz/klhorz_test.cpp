@@ -167,7 +167,8 @@ TEST_F(Klhorz, ACurveThatCannotBeBuiltIsAskedAgain) {
     zeros += "key DOWN DOWN\n" + fields({"-1"});
     for (int field = 0; field < 3; ++field) zeros += "key DOWN\n" + fields({"0"});
     // At 60 degrees, spirals of 210 each use up more than a radius of 200 has.
-    survey(open_first_curve + zeros + "key UP UP UP UP\n" + fields({"200", "210", "210", "209", "209"}) + "type EE");
+    survey(open_first_curve + zeros + "key UP UP UP UP\n" + fields({"200", "210", "210"}) +
+           "expect THE SPIRALS TURN MORE THAN Δ\n" + fields({"209", "209"}) + "type EE");
     EXPECT_EQ(stored()[1].radius, 200);
     EXPECT_EQ(stored()[1].spiral_out, 209);
 
@@ -263,6 +264,25 @@ TEST_F(Klhorz, ADesignAlignmentLeavesTheOneInForceAlone) {
     EXPECT_EQ(workspace.get("NAG"), workspace.get("SAG"));
     EXPECT_EQ(workspace.get("NEQ"), workspace.get("SEQ"));
     EXPECT_FALSE(exists(KLSUP));
+}
+
+TEST_F(Klhorz, EquationsAloneChangeTheDesignStationing) {
+    enter_dogleg();
+    // A design alignment of its own that has been processed: it is in force, and no KLNAG is left.
+    design("type Y\n" + open_first_curve + to_radius + fields({"500"}) + "type NEE\nexpect MAY\nkey SPACE");
+    workspace.put("DAG", workspace.get("NAG"));
+    workspace.disk.remove(workspace.files.path(KLNAG));
+    const std::string stationing_moved = "\nexpect HAVE CHANGED THE STATIONING\nkey SPACE";
+
+    EXPECT_EQ(design("type Y\n" + add_equation + "type EE" + stationing_moved).next, "KLMENU");
+    EXPECT_EQ(workspace.get("NAG"), workspace.get("DAG"));
+    EXPECT_EQ(workspace.get("NEQ"), "1\r\n500,600\r\n");
+
+    // Processed again, the equation is in force; taking it out moves the stations back.
+    workspace.put("DEQ", workspace.get("NEQ"));
+    EXPECT_THAT(design("type E").screen, Not(HasSubstr("STATIONING")));
+    EXPECT_EQ(design("type Q\nkey ENTER\ntype DDYEEE" + stationing_moved).next, "KLMENU");
+    EXPECT_FALSE(exists(KLNEQ));
 }
 
 TEST_F(Klhorz, AChangedSurveyMovesTheRightOfWayThatIsBasedOnIt) {
