@@ -187,6 +187,31 @@ TEST_F(Klhorz, NoCurveTurnsACourseRightRound) {
     EXPECT_EQ(stored()[1].radius, 0);
 }
 
+TEST_F(Klhorz, NoChangeOfCourseTurnsACurveRightRound) {
+    // North 1000 to a curve of 100 that turns right, east 500, then back south-west to 500 north of the BOP.
+    survey("type A\n" + fields({"", "0", "0", "AZ", "", "1000", "0", "", "", "1000", "500", "", "", "500", "0", ""}) +
+           "type E\ntype E");
+    survey(open_first_curve + to_radius + fields({"100"}) + "type NEE");
+    const FileContents turning = workspace.data_files();
+    // Each sends the second course back down the first; each is then given a course that turns as it did.
+    const std::pair<std::string, std::string> cases[] = {
+        {"key DOWN ENTER\n" + fields({"", "", "", "180D", ""}), fields({"", "", "", "90D", ""})},
+        {"key DOWN DOWN ENTER\n" + fields({"700", "0", "", "", ""}), fields({"1000", "500", "", "", ""})},
+        {"key DOWN DOWN\ntype AA\n" + fields({"700", "0", "", ""}), "type E\n"},
+        {"key DOWN DOWN\ntype DDY\n", ""},
+    };
+    for (const auto& [reversing, turning_again] : cases) {
+        SCOPED_TRACE(reversing);
+        workspace.restore(turning);
+        survey(reversing + "expect CURVE # 1 CANNOT TURN 180 DEGREES\n" + turning_again + "type E");
+        const Alignment alignment = stored();
+        ASSERT_EQ(alignment.size(), 4U);
+        EXPECT_EQ(alignment[1].radius, 100);
+        EXPECT_NEAR(to_degrees(alignment[1].deflection), 90, 1e-9);
+        EXPECT_NEAR(plan_distance(alignment[2].point, {500, 1000}), 0, 1e-9);
+    }
+}
+
 TEST_F(Klhorz, ADegreeOfCurveMovesTheRadiusOnlyWhenItIsTyped) {
     set_units(workspace.state, false);
     enter_dogleg();
