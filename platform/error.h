@@ -31,6 +31,9 @@ enum class Fault {
     media_error = 72,
     path_access = 75,
     path_not_found = 76,
+    // The system's own: what a user can mend, told in the words of the editor where it is mended.
+    left_line_has_too_many_points = 91,
+    right_line_has_too_many_points = 92,
 };
 
 /// A numbered error, with the source line that raised it (`ERRLINE`).

@@ -73,14 +73,16 @@ HorizontalCurve curve_from_radius(double radius, double deflection, double spira
     return curve;
 }
 
+bool turns_right_round(double deflection) { return std::abs(deflection) > std::numbers::pi - smallest_deflection; }
+
 bool defines_simple_curve(CurveQuantity quantity) {
     return quantity == CurveQuantity::tangent || quantity >= CurveQuantity::chord;
 }
 
 std::optional<double> radius_from(CurveQuantity quantity, double value, double deflection, double spirals, bool feet) {
     deflection = std::abs(deflection);
-    // Neither courses in line nor a course that turns right round, whose tangents would never meet, take a curve.
-    const bool turns = deflection >= smallest_deflection && deflection <= std::numbers::pi - smallest_deflection;
+    // Courses in line take no curve either.
+    const bool turns = deflection >= smallest_deflection && !turns_right_round(deflection);
     if (!turns || (value == 0 && quantity != CurveQuantity::length)) return std::nullopt;
     const double radius = solve_radius(quantity, value, deflection, spirals, feet);
     if (radius < smallest_radius || radius > largest_radius) return std::nullopt;

@@ -50,6 +50,9 @@ HorizontalCurve curve_from_radius(double radius, double deflection, double spira
 /// The quantities by which a curve can be given. The degrees of curve are in degrees.
 enum class CurveQuantity { arc_degree, chord_degree, tangent, radius, length, chord, external, ordinate };
 
+/// Courses that turn right round, within half a second: their tangents never meet, and no curve joins them.
+bool turns_right_round(double deflection);
+
 /// Whether the quantity defines a curve without spirals.
 bool defines_simple_curve(CurveQuantity quantity);
 

@@ -111,6 +111,8 @@ std::optional<RightOfWayPlan> read_right_of_way_plan(const DataFiles& files) {
 }
 
 void write_right_of_way_plan(ProjectUpdate& update, const RightOfWayPlan& plan) {
+    require(std::ssize(plan.left) <= max_plan_points, Fault::left_line_has_too_many_points);
+    require(std::ssize(plan.right) <= max_plan_points, Fault::right_line_has_too_many_points);
     std::string bytes = plan_record(plan.origin_easting, plan.origin_northing, plan.left.size()) +
                         plan_record(plan.buffer, static_cast<int>(plan.control), plan.right.size());
     for (const auto* side : {&plan.left, &plan.right}) {

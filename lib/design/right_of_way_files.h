@@ -75,7 +75,7 @@ struct RightOfWayPlan {
 
 /// Reads KLCOW; nothing when it is missing.
 std::optional<RightOfWayPlan> read_right_of_way_plan(const DataFiles& files);
-/// Error 6 for more points on a side than the file can count.
+/// Error 91 or 92 when the left or the right line has more points than the file can count.
 void write_right_of_way_plan(ProjectUpdate& update, const RightOfWayPlan& plan);
 
 /// How far outward from the centre line each right-of-way line crosses a cross-section, buffer not taken off.

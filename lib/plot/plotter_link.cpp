@@ -57,11 +57,11 @@ std::string PlotterLink::read_line() {
 }
 
 void PlotterLink::repeat_until(std::string_view message, const std::function<bool(const std::string&)>& accepted,
-                               Time time) {
-    const auto deadline = std::chrono::steady_clock::now() + time;
+                               std::optional<Time> time) {
+    const auto start = std::chrono::steady_clock::now();
     for (write(message); !accepted(read_line()); write(message)) {
         if (f1_pressed(frame_)) throw PlotTerminated{};
-        require(std::chrono::steady_clock::now() < deadline, Fault::device_io);
+        require(!time || std::chrono::steady_clock::now() < start + *time, Fault::device_io);
         std::this_thread::sleep_for(slice);
     }
 }

@@ -42,8 +42,10 @@ public:
 
     void write(std::string_view bytes);
     std::string read_line();
-    /// Sends a message again and again until its answer is accepted; error 57 when the time is up.
-    void repeat_until(std::string_view message, const std::function<bool(const std::string&)>& accepted, Time time);
+    /// Sends a message again and again until its answer is accepted; error 57 when the time is up. Without a time
+    /// it goes on for as long as the plotter answers, or until F1.
+    void repeat_until(std::string_view message, const std::function<bool(const std::string&)>& accepted,
+                      std::optional<Time> time = std::nullopt);
 
 private:
     void keep_trying(const std::function<bool()>& attempt);

@@ -37,6 +37,8 @@ std::string_view message(int number) {
     case 72: return "(DISK MEDIA ERROR)";
     case 75: return "(PATH/FILE ACCESS ERROR)";
     case 76: return "(PATH NOT FOUND)";
+    case 91: return "(LEFT LINE HAS MORE THAN 32767 POINTS -- FOLLOW FEWER CURVES)";
+    case 92: return "(RIGHT LINE HAS MORE THAN 32767 POINTS -- FOLLOW FEWER CURVES)";
     default: return "";
     }
 }

@@ -97,6 +97,7 @@ private:
             shape.radius = *radius;
             const HorizontalCurve curve = curve_from_radius(*radius, deflection_, shape.spiral_in, shape.spiral_out);
             if (curve.arc.length > -rounding) return shape;
+            window_.notice("THE SPIRALS TURN MORE THAN \x7F");
         }
     }
 

@@ -1,6 +1,7 @@
 #include "programs/klhorz/pi_entry.h"
 
 #include <cmath>
+#include <utility>
 
 #include "lib/frame/prompts.h"
 #include "programs/klhorz/fields.h"
@@ -77,14 +78,24 @@ PIEntry::Next PIEntry::append_by_course() {
 }
 
 void PIEntry::insert_before(int index) {
+    const std::vector<TraversePI> before = traverse_.pis;
+    std::vector<bool> reversed = traverse_.reversed_curves();
+    reversed.insert(reversed.begin() + index, false);
     // Unless coordinates are typed, the new PI takes the place of the one that it pushes on.
     const PIREC added{.point = traverse_.pis[index].record.point, .fixed = false};
-    traverse_.pis.insert(traverse_.pis.begin() + index, {added});
     table_.vacant = index;
-    if (enter_inserted_pi(index)) {
-        edit_.changed = true;
-    } else {
-        traverse_.pis.erase(traverse_.pis.begin() + index);
+    while (true) {
+        traverse_.pis = before;
+        traverse_.pis.insert(traverse_.pis.begin() + index, {added});
+        if (!enter_inserted_pi(index)) {
+            traverse_.pis = before;
+            break;
+        }
+        traverse_.recompute();
+        if (keeps_curves(traverse_, reversed)) {
+            edit_.changed = true;
+            break;
+        }
     }
     table_.vacant.reset();
     traverse_.recompute();
@@ -124,7 +135,15 @@ void PIEntry::change(int index) {
     const int row = table_.list.current_row();
     clear_command_line(frame_);
     if (index == 0) ask_bop_station();
+    // What was typed stands in the fields when they are asked again.
+    const std::vector<bool> reversed = traverse_.reversed_curves();
+    do {
+        change_pi(index, row);
+        traverse_.recompute();
+    } while (!keeps_curves(traverse_, reversed));
+}
 
+void PIEntry::change_pi(int index, int row) {
     PIREC& record = traverse_.pis[index].record;
     const double tolerance = frame_.state.TOL() / 10;
     const bool moved_north = edit_number(frame_, coordinate_field(row, northing_column), record.point.north, tolerance);
@@ -132,7 +151,6 @@ void PIEntry::change(int index) {
     if (moved_north || moved_east) record.fixed = edit_.changed = true;
 
     if (index < traverse_.size() - 1) change_course(index, row);
-    traverse_.recompute();
 }
 
 void PIEntry::change_course(int index, int row) {
@@ -159,8 +177,25 @@ void PIEntry::remove() {
     const int index = table_.list.indicate_entry('D');
     clear_command_line(frame_);
     if (!ask_yes_no(frame_, command_row, 7, "DELETE (Y/N) ", false)) return;
-    traverse_.remove(index);
+    Traverse without = traverse_;
+    without.remove(index);
+    std::vector<bool> reversed = traverse_.reversed_curves();
+    reversed.erase(reversed.begin() + index);
+    if (!keeps_curves(without, reversed)) return;
+    traverse_ = std::move(without);
     edit_.changed = true;
+}
+
+/// A curve stays only where its courses still turn less than right round. One that a file brought along is left to
+/// the user, who was shown it: a change elsewhere is not blocked for it.
+bool PIEntry::keeps_curves(const Traverse& changed, const std::vector<bool>& reversed_before) {
+    const std::vector<bool> reversed = changed.reversed_curves();
+    for (int index = 0; index < changed.size(); ++index) {
+        if (!reversed[index] || reversed_before[index]) continue;
+        notice(frame_, 24, 20, masked("CURVE _### CANNOT TURN 180 DEGREES", index), 3);
+        return false;
+    }
+    return true;
 }
 
 /// False when the user cancels.

@@ -26,7 +26,9 @@ private:
     Next append_by_coordinates();
     Next append_by_course();
     bool enter_inserted_pi(int index);
+    void change_pi(int index, int row);
     void change_course(int index, int row);
+    bool keeps_curves(const Traverse& changed, const std::vector<bool>& reversed_before);
 
     bool ask_bop_station(const std::vector<Key>& cancel_keys = {});
     Entry ask_northing(int row);

@@ -18,6 +18,14 @@ void SideWindow::prompt(std::string_view marked_text) {
     frame.say_marked(band_row, edge + 4, marked_text);
 }
 
+void SideWindow::notice(std::string_view text) {
+    constexpr int reading_seconds = 3;
+    prompt("");
+    stress(band_row, 4, text);
+    PAUSE(frame.machine, reading_seconds);
+    prompt("");
+}
+
 Field SideWindow::number_field(int row, int column, int width, double low, double high, int more_decimals) const {
     return Field::number(row, edge + column, width, frame.state.DECIMALS + more_decimals, low, high);
 }

@@ -22,6 +22,8 @@ public:
     void open(int title_column, std::string_view title);
     /// Opens a gap in the bottom line for a prompt, marked as for `Frame::say_marked`.
     void prompt(std::string_view marked_text);
+    /// Says for a few seconds in that gap why what was typed is asked again.
+    void notice(std::string_view text);
 
     void say(int row, int column, std::string_view text) { frame.say(row, edge + column, text); }
     void stress(int row, int column, std::string_view text) { frame.stress(row, edge + column, text); }

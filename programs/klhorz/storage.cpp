@@ -20,9 +20,13 @@ bool lies_on(const AlignmentEdit& edit, const Alignment& other, double TOL) {
     return same_alignment(edit.traverse.alignment(), other, TOL, 10 * TOL);
 }
 
-/// The alignment in force and its equations are left alone: the sections still lie on them.
+/// The alignment in force and its equations are left alone: the sections still lie on them. New equations move the
+/// stations of the sections as much as a new line does, unless the line is still the survey's and so takes its
+/// equations.
 bool write_design(ProjectUpdate& update, const AlignmentEdit& edit, double TOL) {
-    const bool changed = !lies_on(edit, read_alignment(update.files, KLDAG), TOL);
+    const bool restationed =
+        edit.equations != read_equations(update.files, KLDEQ) && !has_idle_equations(update.files, edit, TOL);
+    const bool changed = restationed || !lies_on(edit, read_alignment(update.files, KLDAG), TOL);
     if (changed || edit.alignments_differ) {
         write_alignment(update, KLNAG, edit.traverse.alignment());
         write_equations(update, KLNEQ, edit.equations);

@@ -50,6 +50,15 @@ bool Traverse::has_overlaps() const {
     return std::ranges::any_of(overlaps_, [](const Overlap& overlap) { return overlap.any(); });
 }
 
+std::vector<bool> Traverse::reversed_curves() const {
+    std::vector<bool> reversed;
+    for (int i = 0; i < size(); ++i) {
+        const PIREC& pi = pis[i].record;
+        reversed.push_back(is_inner(i) && pi.radius > 0 && turns_right_round(pi.deflection));
+    }
+    return reversed;
+}
+
 double Traverse::azimuth(int course) const {
     return to_degrees(FNDIR(pis[course].record.point, pis[course + 1].record.point));
 }

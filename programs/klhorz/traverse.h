@@ -41,6 +41,8 @@ public:
     /// One for each PI, as they were at the last recompute.
     const std::vector<Overlap>& overlaps() const { return overlaps_; }
     bool has_overlaps() const;
+    /// For each PI, whether it has a curve between courses that turn right round, which no curve can join.
+    std::vector<bool> reversed_curves() const;
 
 private:
     double azimuth(int course) const;

@@ -105,6 +105,12 @@ void DMPLOUT::end_sheet() {
     link_.write(std::string("Z ") + line_end);
 }
 
+void DMPLOUT::abort() {
+    // F1 in the wait for an answer leaves the buffer empty, and an empty line would only be waited for again.
+    if (!buffer_.empty()) buffer_.flush();
+    link_.write(std::string("Z ") + line_end);
+}
+
 void DMPLOUT::end_plot() {
     buffer_.flush();
     transmit("W 0,0 5000,5000 0,0 5000,5000 U A 1880,0 ");

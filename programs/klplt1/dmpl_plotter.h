@@ -29,7 +29,7 @@ public:
     void end_column() override { buffer_.flush(); }
     void end_sheet() override;
     void end_plot() override;
-    void abort() override { end_sheet(); }
+    void abort() override;
 
 private:
     void send(const std::string& command) { buffer_.PLOTSEND(command); }

@@ -1,14 +1,28 @@
 #include "programs/klquan/mass_dxf.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "programs/klquan/mass_sheet.h"
 #include "programs/klquan/stored_areas.h"
 
 namespace vorentis::klquan {
 namespace {
 
+/// The list of vertical scales runs to 5,000,000 cubic yards or metres to the sheet unit, far past what 16 bits hold.
+int read_vertical_scale(TextReader& reader) {
+    const double scale = std::nearbyint(reader.number());
+    require(scale <= std::numeric_limits<std::int32_t>::max(), Fault::overflow);
+    require(scale >= 1);
+    return static_cast<int>(scale);
+}
+
 HostScales read_host_scales(Disk& disk) {
     TextReader reader(disk.read(R"(\MGW\MALDOREX\KLSCALES.MGW)"));
-    return {reader.integer(1, 32767), reader.integer(1, 32767), {reader.number(), reader.number()}};
+    const int horizontal = reader.integer(1, 32767);
+    const int vertical = read_vertical_scale(reader);
+    return {horizontal, vertical, {reader.number(), reader.number()}};
 }
 
 }  // namespace

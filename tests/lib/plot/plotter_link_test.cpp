@@ -125,6 +125,52 @@ TEST_F(OnALine, ASlowPlotterThatRejectsABlockGetsEveryBlockOnce) {
     EXPECT_EQ(taken, undisturbed);
 }
 
+TEST_F(OnALine, ABlockIsRepeatedUntilThePlotterTakesItHoweverLongThatIs) {
+    space.run(KLPLT4, "type BB");
+    const std::string undisturbed = space.device_output("COM1");
+
+    std::string taken;
+    std::optional<std::chrono::steady_clock::time_point> first_refusal;
+    PlotterOnLine plotter(space, [&](const std::string& block) -> std::optional<std::string> {
+        if (!block.ends_with("\r\n")) return std::nullopt;
+        const auto now = std::chrono::steady_clock::now();
+        // Longer than a silent plotter is waited for: a plotter that answers is still there.
+        if (now - first_refusal.value_or(now) < 11s) {
+            if (!first_refusal) first_refusal = now;
+            return "0\r\n";
+        }
+        taken += block;
+        return "\r\n";
+    });
+    EXPECT_EQ(space.run(KLPLT4, "type BB").next, "KLMENU");
+    plotter.switch_off();
+    EXPECT_EQ(taken, undisturbed);
+
+    // F1 leaves a plotter that refuses the rest of the plot, the end included, at once.
+    int blocks = 0;
+    std::optional<std::chrono::steady_clock::time_point> refusing_since;
+    PlotterOnLine stuck(space, [&](const std::string& block) -> std::optional<std::string> {
+        if (!block.ends_with("\r\n")) return std::nullopt;
+        const auto now = std::chrono::steady_clock::now();
+        if (++blocks > 2 && !refusing_since) refusing_since = now;
+        return refusing_since && now - *refusing_since < 8s ? "0\r\n" : "\r\n";
+    });
+    const auto pressed = std::chrono::steady_clock::now();
+    EXPECT_EQ(space.run(KLPLT4, "type BB\ninterrupt F1").next, "KLMENU");
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, 4s);
+}
+
+TEST_F(OnALine, F1InTheWaitForADmplPlotterStillClosesThePlot) {
+    std::string stream;
+    PlotterOnLine plotter(space, [&](const std::string& message) -> std::optional<std::string> {
+        stream = message;
+        return std::nullopt;
+    });
+    EXPECT_EQ(space.run(KLPLT1, "type BB\ninterrupt F1").next, "KLMENU");
+    plotter.switch_off();
+    EXPECT_EQ(stream, ";:I0D 0 ER Z \r\n");
+}
+
 TEST_F(OnALine, AfterABrokenLineTheColumnInHandIsDrawnAgainInItsPlace) {
     put_plot_settings(space, put_sections(space, {"GRADE"}, {100, 200}, fill_section), [](PLOTPARM& settings) {
         settings.column_width = 15;

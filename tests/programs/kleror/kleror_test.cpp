@@ -25,6 +25,15 @@ TEST(KLEROR, ShowsTheErrorInItsColumns) {
     EXPECT_EQ(outcome.next, "KLMENU");
 }
 
+TEST(KLEROR, NamesTheRightOfWayLineThatHasTooManyPoints) {
+    Workspace work;
+    work.state.ERRNUM = 92;
+    work.state.FUNCODE = 23;
+    const std::string screen = work.run(KLEROR, "key SPACE").screen;
+    EXPECT_THAT(screen_row(screen, 21),
+                HasSubstr("║" + blanks(7) + "(RIGHT LINE HAS MORE THAN 32767 POINTS -- FOLLOW FEWER CURVES)"));
+}
+
 TEST(KLEROR, ShowsItsOwnFailureOnceAndEnds) {
     Workspace work;
     work.disk.remove("KLMENU.EXE");

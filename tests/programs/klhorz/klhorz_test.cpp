@@ -167,7 +167,8 @@ TEST_F(Klhorz, ACurveThatCannotBeBuiltIsAskedAgain) {
     zeros += "key DOWN DOWN\n" + fields({"-1"});
     for (int field = 0; field < 3; ++field) zeros += "key DOWN\n" + fields({"0"});
     // At 60 degrees, spirals of 210 each use up more than a radius of 200 has.
-    survey(open_first_curve + zeros + "key UP UP UP UP\n" + fields({"200", "210", "210", "209", "209"}) + "type EE");
+    survey(open_first_curve + zeros + "key UP UP UP UP\n" + fields({"200", "210", "210"}) +
+           "expect THE SPIRALS TURN MORE THAN Δ\n" + fields({"209", "209"}) + "type EE");
     EXPECT_EQ(stored()[1].radius, 200);
     EXPECT_EQ(stored()[1].spiral_out, 209);
 
@@ -184,6 +185,31 @@ TEST_F(Klhorz, NoCurveTurnsACourseRightRound) {
     EXPECT_THAT(screen_row(outcome.screens.at("asked"), 24), HasSubstr("NO CURVE"));
     EXPECT_EQ(outcome.next, "KLMENU");
     EXPECT_EQ(stored()[1].radius, 0);
+}
+
+TEST_F(Klhorz, NoChangeOfCourseTurnsACurveRightRound) {
+    // North 1000 to a curve of 100 that turns right, east 500, then back south-west to 500 north of the BOP.
+    survey("type A\n" + fields({"", "0", "0", "AZ", "", "1000", "0", "", "", "1000", "500", "", "", "500", "0", ""}) +
+           "type E\ntype E");
+    survey(open_first_curve + to_radius + fields({"100"}) + "type NEE");
+    const FileContents turning = workspace.data_files();
+    // Each sends the second course back down the first; each is then given a course that turns as it did.
+    const std::pair<std::string, std::string> cases[] = {
+        {"key DOWN ENTER\n" + fields({"", "", "", "180D", ""}), fields({"", "", "", "90D", ""})},
+        {"key DOWN DOWN ENTER\n" + fields({"700", "0", "", "", ""}), fields({"1000", "500", "", "", ""})},
+        {"key DOWN DOWN\ntype AA\n" + fields({"700", "0", "", ""}), "type E\n"},
+        {"key DOWN DOWN\ntype DDY\n", ""},
+    };
+    for (const auto& [reversing, turning_again] : cases) {
+        SCOPED_TRACE(reversing);
+        workspace.restore(turning);
+        survey(reversing + "expect CURVE # 1 CANNOT TURN 180 DEGREES\n" + turning_again + "type E");
+        const Alignment alignment = stored();
+        ASSERT_EQ(alignment.size(), 4U);
+        EXPECT_EQ(alignment[1].radius, 100);
+        EXPECT_NEAR(to_degrees(alignment[1].deflection), 90, 1e-9);
+        EXPECT_NEAR(plan_distance(alignment[2].point, {500, 1000}), 0, 1e-9);
+    }
 }
 
 TEST_F(Klhorz, ADegreeOfCurveMovesTheRadiusOnlyWhenItIsTyped) {
@@ -263,6 +289,25 @@ TEST_F(Klhorz, ADesignAlignmentLeavesTheOneInForceAlone) {
     EXPECT_EQ(workspace.get("NAG"), workspace.get("SAG"));
     EXPECT_EQ(workspace.get("NEQ"), workspace.get("SEQ"));
     EXPECT_FALSE(exists(KLSUP));
+}
+
+TEST_F(Klhorz, EquationsAloneChangeTheDesignStationing) {
+    enter_dogleg();
+    // A design alignment of its own that has been processed: it is in force, and no KLNAG is left.
+    design("type Y\n" + open_first_curve + to_radius + fields({"500"}) + "type NEE\nexpect MAY\nkey SPACE");
+    workspace.put("DAG", workspace.get("NAG"));
+    workspace.disk.remove(workspace.files.path(KLNAG));
+    const std::string stationing_moved = "\nexpect HAVE CHANGED THE STATIONING\nkey SPACE";
+
+    EXPECT_EQ(design("type Y\n" + add_equation + "type EE" + stationing_moved).next, "KLMENU");
+    EXPECT_EQ(workspace.get("NAG"), workspace.get("DAG"));
+    EXPECT_EQ(workspace.get("NEQ"), "1\r\n500,600\r\n");
+
+    // Processed again, the equation is in force; taking it out moves the stations back.
+    workspace.put("DEQ", workspace.get("NEQ"));
+    EXPECT_THAT(design("type E").screen, Not(HasSubstr("STATIONING")));
+    EXPECT_EQ(design("type Q\nkey ENTER\ntype DDYEEE" + stationing_moved).next, "KLMENU");
+    EXPECT_FALSE(exists(KLNEQ));
 }
 
 TEST_F(Klhorz, AChangedSurveyMovesTheRightOfWayThatIsBasedOnIt) {

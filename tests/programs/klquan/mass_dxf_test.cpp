@@ -72,5 +72,21 @@ TEST_F(MassDiagramDxf, AHostGetsTheEntitiesAloneAtItsScalesAndPlace) {
     EXPECT_EQ(drawing.all("TEXT", "MDORDINATES").at(0).style, "L140");
 }
 
+TEST_F(MassDiagramDxf, AHostMayAskForAnyVerticalScaleOfTheList) {
+    be_hosted();
+    // 3400 cubic yards at the end, at 60,000 to the sheet unit of 100 feet, stand 5.667 feet above the balance line.
+    space.disk.write(R"(\MGW\MALDOREX\KLSCALES.MGW)", "100,60000,0,0\r\n");
+    EXPECT_EQ(run(5010, 5550).next, "DOS");
+    const DxfDrawing drawing = read_drawing(space, "MAS");
+    const Spot end = drawing.shapes("POLYLINE", "MASSDIAGRAM").at(0).back();
+    EXPECT_EQ(end.x, 1180);
+    EXPECT_NEAR(end.y, 3400.0 * 100 / 60000, 1e-4);
+    EXPECT_FALSE(drawing.places_of("60000", "MDORDINATES").empty());
+
+    space.disk.write(R"(\MGW\MALDOREX\KLSCALES.MGW)", "100,5000000,0,0\r\n");
+    EXPECT_EQ(run(5010, 5550).next, "DOS");
+    EXPECT_FALSE(read_drawing(space, "MAS").places_of("5000000", "MDORDINATES").empty());
+}
+
 }  // namespace
 }  // namespace vorentis

@@ -94,6 +94,24 @@ TEST_F(RightOfWay, LinesWithMorePointsThanTheFileCanCountAreDrawnButNotStored) {
     EXPECT_EQ(read_right_of_way_plan(files)->left.size(), 3 + 2 * 15710U);
 }
 
+TEST_F(RightOfWay, AMoveThatGivesALineTooManyPointsSaysWhichLine) {
+    put("ROW", "0,2,2,0,1\r\n0,30,0\r\n300000,30,1\r\n");
+    run_for(2);
+    const std::string before = get("COW");
+    ProjectUpdate update(files);
+    write_alignment(update, KLSAG, road_through({{0, 0}, {0, 200000}, {200000, 200000}}, 100000));
+    update.commit();
+    // Three passes along the curve of 157,080 feet give 3 + 3 * 15,710 points, more than KLCOW can count.
+    const std::string pass = "0,30,1\r\n300000,30,1\r\n";
+    put("ROW", "0,6,2,0,1\r\n0,30,0\r\n300000,30,1\r\n" + pass + pass);
+    for (const int function : {2, 3}) {
+        EXPECT_EQ(run_for(function).next, "KLEROR");
+        EXPECT_EQ(state.ERRNUM, static_cast<int>(Fault::right_line_has_too_many_points));
+        EXPECT_EQ(state.FUNCODE, 23);
+        EXPECT_EQ(get("COW"), before);
+    }
+}
+
 TEST_F(RightOfWay, MovesWithItsAlignmentAndIsProcessedAcrossEquations) {
     put("ROW", "2,0,2,1.5,2\r\n0,30,0\r\n1000,130,0\r\n");
     put_road(KLSAG, {-5, 0});
