@@ -361,7 +361,8 @@ std::optional<Disk::Pin> Disk::pin_of(const std::string& folder, std::vector<Ent
         if (!name.starts_with(pin_prefix) || name.ends_with(".tmp")) continue;
         auto pin = read_pin(file.path());
         if (!pin || !same_lines(pin->entries, entries)) continue;
-        for (std::size_t line = 0; line < entries.size(); ++line) entries[line].fingerprint = pin->entries[line].fingerprint;
+        for (std::size_t line = 0; line < entries.size(); ++line)
+            entries[line].fingerprint = pin->entries[line].fingerprint;
         return pin;
     }
     return std::nullopt;
@@ -745,7 +746,9 @@ void Disk::sweep(const std::string& folder) {
         if (pinned && name.ends_with(".new")) continue;
         const bool is_journal_draft = folder == drives_.root() && name == "..journal.tmp";
         if (!is_journal_draft && (folder == drives_.root() || !is_work_file(name))) continue;
-        if (still_needed_.contains(entry.path()) || entry.symlink_status(unreadable).type() == std::filesystem::file_type::directory) continue;
+        if (still_needed_.contains(entry.path()) ||
+            entry.symlink_status(unreadable).type() == std::filesystem::file_type::directory)
+            continue;
         // A link in a work file's place goes too, and only the link: what it points at is not touched.
         announce_change();
         unlink(entry.path().c_str());
@@ -860,7 +863,8 @@ void Transaction::commit_together() {
         } else {
             unlink(prepared_path(host_path).c_str());
             // A file that is not there needs no line: there is nothing to delete.
-            if (const auto print = fingerprint_of(host_path, true)) entries.push_back({change, *print, "", "", host_path});
+            if (const auto print = fingerprint_of(host_path, true))
+                entries.push_back({change, *print, "", "", host_path});
         }
     }
     if (entries.empty()) return changes_.clear();
