@@ -29,6 +29,7 @@
 #include "programs/kltemp/kltemp.h"
 #include "programs/kltloc/kltloc.h"
 #include "programs/kltran/kltran.h"
+#include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/sample.h"
 #include "tests/support/typing.h"
@@ -301,6 +302,55 @@ TEST(TwoConsoles, TakeTurnsOnOneDataFolder) {
         ASSERT_TRUE(added_to_whole.contains(first.data_files())) << "round " << round;
     }
     RecordProperty("rounds", static_cast<int>(moments.size()));
+}
+
+/// A save is cut off at every change in one root, and a program of a second root that links the same data folder
+/// then saves there, before the first root is started again. The second program finds the first save whole or not
+/// begun, so every round ends with its step done over the data as they were before the first step or as that left
+/// them: never over half of each, and never reported as done over anything else.
+TEST(TwoRoots, NeitherGoesOnOverTheOthersCutOffSave) {
+    const Step& cut = step_named("ProcessAlignment");
+    const Step& then = step_named("NewMaterial");
+    Workspace first;
+    load_sample(first);
+    first.state.FUNCODE = 1;
+    move_the_road(first);
+    const COMVAR state = first.state;
+    const FileContents before = first.data_files();
+    const auto run = [&](Workspace& work, const Step& step, const FileContents* start) {
+        work.state = state;
+        work.state.FUNCODE = step.FUNCODE;
+        if (start != nullptr) work.restore(*start);
+        return work.run(*step.program, pressing(step.keys));
+    };
+
+    run(first, cut, &before);
+    const FileContents after = first.data_files();
+    std::set<FileContents> then_over_whole;
+    for (const FileContents& start : {before, after}) {
+        run(first, then, &start);
+        then_over_whole.insert(first.data_files());
+    }
+
+    Workspace second;
+    std::filesystem::remove_all(second.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    int failing = 1;
+    for (;; ++failing) {
+        int changes = 0;
+        first.disk.before_change = [&] { require(++changes != failing, Fault::device_io); };
+        const Outcome broken = run(first, cut, &before);
+        first.disk.before_change = nullptr;
+        if (changes < failing) break;
+        ASSERT_EQ(broken.next, "KLEROR") << "change " << failing;
+
+        const Outcome saved = run(second, then, nullptr);
+        ASSERT_EQ(saved.next, "KLMENU") << "change " << failing << "\n" << saved.screen;
+        Disk first_start(first.drives);
+        EXPECT_EQ(error_of([&] { first_start.exists(KLCOMVAR); }), 0) << "change " << failing;
+        ASSERT_TRUE(then_over_whole.contains(first.data_files())) << "change " << failing;
+    }
+    RecordProperty("cuts", failing - 1);
 }
 
 /// The section editor was closed before it could have its changes measured.
