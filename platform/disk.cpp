@@ -879,6 +879,7 @@ void Transaction::commit_together() {
         if (!disk_.held_folder_.holds(folder)) require(holds.emplace_back().claim(folder), Fault::path_access);
     }
     std::vector<std::string> pins;
+    pins.reserve(folders.size());
     for (const std::string& folder : folders) pins.push_back(folder + '/' + disk_.pin_name());
     try {
         const std::string pin = Disk::pin_text(Disk::PinState::waiting, disk_.root_name(), journal);
