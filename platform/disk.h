@@ -41,9 +41,10 @@ public:
     /// Error 75 when it exists already.
     void make_directory(std::string_view path);
 
-    /// Completes a commit that a program left unfinished; every other call does so first. A journal that cannot be
-    /// read as one is set aside, with error 72. One whose folders are missing, or hold other files than it was written
-    /// for, is error 71 once; it then waits, and is completed by the first start that finds its folders back.
+    /// Completes a commit that a program left unfinished, while holding the folders that it changes; every other call
+    /// does so first. A journal that is not one of this system's, or that would change files that its save did not,
+    /// is set aside with error 72. One whose folders are missing, or lead to other folders than its pins are in, is
+    /// error 71 once; it then waits, and is completed by the first start that finds its folders back.
     void finish_committed_change();
     /// Another program has used the disk, and may have left a commit to complete.
     void forget_journal() { journal_checked_ = false; }
