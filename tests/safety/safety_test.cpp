@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "lib/frame/state_file.h"
+#include "platform/folder_lock.h"
 #include "programs/klcoor/klcoor.h"
 #include "programs/klcurv/klcurv.h"
 #include "programs/kldtch/kldtch.h"
@@ -351,6 +352,42 @@ TEST(TwoRoots, NeitherGoesOnOverTheOthersCutOffSave) {
         ASSERT_TRUE(then_over_whole.contains(first.data_files())) << "change " << failing;
     }
     RecordProperty("cuts", failing - 1);
+}
+
+/// The system is started again after a power cut in the middle of a save, while a program of another root holds the
+/// data folder. The start waits for the folder on the screen that every program waits on, and completes the save
+/// only once it has the folder.
+TEST(TwoRoots, AStartWaitsForTheFolderOfItsCutOffSave) {
+    Workspace work;
+    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
+    work.disk.write(KLCOMVAR, state_line(work.state));
+    work.disk.before_change = [&] {
+        if (std::filesystem::exists(work.root + "/.journal")) throw Error(Fault::device_io);
+    };
+    EXPECT_EQ(error_of([&] {
+                  Transaction save(work.disk);
+                  save.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
+                  save.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
+                  save.commit();
+              }),
+              57);
+    work.disk.before_change = nullptr;
+    const std::string folder = work.root + "/C/DATA";
+    FolderLock other_program;
+    ASSERT_TRUE(other_program.claim(folder));
+
+    write_host_file(work.root + "/start.keys", std::string("expect PROJECT ABC") + Workspace::leave_menu);
+    RunningCommand start(
+        {build_folder() + "/bin/vorentis", "--root", work.root, "--script", work.root + "/start.keys"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(read_host_file(folder + "/KLRE2ABC.DAT"), "two") << "completed while another program held the folder";
+    other_program = FolderLock();
+    const ConsoleRun run = start.finish();
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_GE(run.seconds, 0.5);
+    EXPECT_EQ(read_host_file(folder + "/KLRE1ABC.DAT"), "two");
+    EXPECT_EQ(read_host_file(folder + "/KLRE2ABC.DAT"), "one");
+    EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal"));
 }
 
 /// The section editor was closed before it could have its changes measured.
