@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "console/failure.h"
@@ -30,7 +32,11 @@ std::string default_root() {
 Descriptor claim_root(const std::string& root) {
     fs::create_directories(root);
     Descriptor folder = Descriptor::open(root, O_RDONLY | O_DIRECTORY);
-    if (flock(folder.number(), LOCK_EX | LOCK_NB) != 0) throw Failure("another console is using " + root);
+    if (flock(folder.number(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) throw Failure("another console is using " + root);
+        throw Failure("the disk of " + root + " cannot lock folders (" + std::strerror(errno) +
+                      "), so no console can keep others off the root there");
+    }
     CurrentDirectories none;
     fs::create_directory(Drives(root, none).host_path(R"(C:\)"));
     return folder;

@@ -27,11 +27,38 @@ std::string prepared_path(const std::string& host_path) { return beside(host_pat
 
 bool host_exists(const std::string& host_path) { return access(host_path.c_str(), F_OK) == 0; }
 
+/// The numbered error of a change to a folder's names that failed: a folder that may not be changed is a disk that
+/// is write-protected.
+Error change_error(int line = __builtin_LINE()) {
+    return errno == EACCES || errno == EPERM ? Error(Fault::write_protected, line) : host_error(line);
+}
+
 /// A rename would replace a protected file without a word, and would fail on a folder only after the commit.
 void require_replaceable(const std::string& host_path) {
+    if (access(folder_of(host_path).c_str(), W_OK) != 0 && errno != ENOENT) throw change_error();
     struct stat status {};
     if (stat(host_path.c_str(), &status) != 0) return;
     require(S_ISREG(status.st_mode) && access(host_path.c_str(), W_OK) == 0, Fault::path_access);
+}
+
+/// A work file is made afresh under its name and never through what stands there: a crash's leftover goes first,
+/// and so does a link that someone planted in its place, which would have the file written wherever it points.
+Descriptor create_work_file(const std::string& host_path) {
+    if (unlink(host_path.c_str()) != 0 && errno != ENOENT) throw change_error();
+    Descriptor file(::open(host_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!file) throw change_error();
+    return file;
+}
+
+/// Opens a work file that this program made, which is never followed through a link.
+Descriptor open_work_file(const std::string& host_path) { return Descriptor::open(host_path, O_RDWR | O_NOFOLLOW); }
+
+/// Whether two host paths lead to the same folder, under whichever of its names.
+bool same_folder(const std::string& one, const std::string& other) {
+    struct stat first {};
+    struct stat second {};
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 /// Waits until the file is on the disk, so that a power cut cannot leave an empty file under a good name.
@@ -49,6 +76,8 @@ void make_names_durable(const std::string& folder) {
 constexpr const char* waiting_journal = ".journal-";
 /// One that is not a journal of this system is kept here, for whoever wants to look at it.
 constexpr const char* damaged_journal = ".journal.damaged";
+/// A journal that has been carried out, while its pins go.
+constexpr const char* done_journal = ".journal.done";
 constexpr long longest_journal = 1L << 20;
 constexpr const char* pin_prefix = "..journal-";
 /// A letter, a blank, 16 digits of the fingerprint and a blank come before the path.
@@ -136,6 +165,15 @@ std::string dos_path(std::string path) {
     return upper_case(path.insert(1, ":"));
 }
 
+/// The name under which a folder holds a file of a DOS name, whatever its case; the DOS name itself when none does.
+std::string name_in(const std::string& folder, const std::string& dos_name) {
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        if (upper_case(entry.path().filename().string()) == dos_name) return entry.path().filename();
+    }
+    return dos_name;
+}
+
 /// The waiting journals, oldest first.
 std::vector<std::string> waiting_journals(const std::string& root) {
     std::vector<std::pair<long, std::string>> found;
@@ -206,11 +244,11 @@ void Disk::replace(const std::string& host_path, std::string_view contents) {
     const std::string draft = beside(host_path, ".tmp");
     try {
         announce_change();
-        const Descriptor file = Descriptor::open(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        const Descriptor file = create_work_file(draft);
         file.write_all(contents);
         make_durable(file);
         announce_change();
-        if (std::rename(draft.c_str(), host_path.c_str()) != 0) throw host_error();
+        if (std::rename(draft.c_str(), host_path.c_str()) != 0) throw change_error();
     } catch (...) {
         unlink(draft.c_str());
         throw;
@@ -221,49 +259,57 @@ void Disk::remove(std::string_view pattern) {
     finish_committed_change();
     for (const std::string& path : drives_.matching(pattern)) {
         announce_change();
-        if (unlink(locate(path).c_str()) != 0) throw host_error();
+        if (unlink(locate(path).c_str()) != 0) throw change_error();
     }
 }
 
 void Disk::rename(std::string_view from, std::string_view to) {
     require(!host_exists(locate(to)), Fault::file_exists);
     announce_change();
-    if (std::rename(locate(from).c_str(), locate(to).c_str()) != 0) throw host_error();
+    if (std::rename(locate(from).c_str(), locate(to).c_str()) != 0) throw change_error();
 }
 
 void Disk::make_directory(std::string_view path) {
     announce_change();
-    if (mkdir(locate(path).c_str(), 0777) != 0) throw host_error();
+    if (mkdir(locate(path).c_str(), 0777) != 0) throw change_error();
 }
 
 std::string Disk::journal_path() const { return drives_.root() + "/.journal"; }
 
 /// The journals left by commits that were cut off are completed, oldest first, before the disk is used. Only then
-/// are the work files that a crash left behind cleared away: a journal may still need them.
+/// are the work files that a crash left behind cleared away: a journal may still need them. One whose folder another
+/// program holds is completed at a later use of the disk, once that program has let go.
 void Disk::finish_committed_change() {
     if (journal_checked_) return;
     still_needed_.clear();
     still_pinned_.clear();
+    completion_put_off_ = false;
+    let_done_journal_go();
     for (const std::string& journal : waiting_journals(drives_.root())) settle(journal, false);
     if (host_entry_exists(journal_path())) settle(journal_path(), true);
-    journal_checked_ = true;
+    journal_checked_ = !completion_put_off_;
     sweep(drives_.root());
 }
 
-/// Completes a journal if it can be completed here and now. Otherwise the commit stays as it was cut off: a damaged
-/// journal goes aside for good, and one for folders that are not there waits for them. Only the journal just left
-/// by a crash is reported; a waiting one was reported when it began to wait.
+/// Completes a journal if it can be completed here and now. Otherwise the commit stays as it was cut off: a journal
+/// that is not one of this system's goes aside for good, and one for folders that are not there waits for them. Only
+/// the journal just left by a crash is reported; a waiting one was reported when it began to wait.
 void Disk::settle(const std::string& journal, bool report) {
+    std::vector<std::string> pins;
     try {
-        const std::vector<Entry> entries = read_journal(journal);
-        std::vector<Entry> pending;
-        for (const Entry& entry : entries) {
-            if (is_pending(entry)) pending.push_back(entry);
+        std::vector<Entry> entries = read_journal(journal);
+        std::vector<FolderLock> holds;
+        if (!hold_folders(changed_folders(entries), holds)) {
+            remember_needed_files(journal);
+            completion_put_off_ = true;
+            return;
         }
-        carry_out(pending, journal, prepared_folders(entries));
+        carry_out(still_to_do(entries, pins), journal, pins);
     } catch (const Error& error) {
         if (error.fault() == Fault::media_error) {
-            if (std::rename(journal.c_str(), (drives_.root() + '/' + damaged_journal).c_str()) != 0) throw host_error();
+            set_aside(journal);
+            // Its prepared files are no save's now, and go with the work files that a crash left.
+            for (const std::string& pin : pins) unlink(pin.c_str());
         } else if (error.fault() == Fault::disk_not_ready || error.fault() == Fault::path_not_found) {
             remember_needed_files(journal);
             if (journal == journal_path()) begin_to_wait(journal);
@@ -276,11 +322,77 @@ void Disk::settle(const std::string& journal, bool report) {
     }
 }
 
+/// The changes of a journal that are still to be made, and in `pins` the pins that it left in its folders. Each
+/// line must be named by the pin in its folder: no other file is one that a save of this system changes (error 72).
+/// A journal without any pin, of which some line does not fit its folder, is for another folder under the same name
+/// (error 71); one that fits, without the pins that every save leaves, is not one of this system's (error 72).
+std::vector<Disk::Entry> Disk::still_to_do(std::vector<Entry>& entries, std::vector<std::string>& pins) const {
+    std::map<std::string, Pin> pinned;
+    for (const std::string& folder : changed_folders(entries)) {
+        if (auto pin = pin_of(folder, entries)) pinned.emplace(folder, std::move(*pin));
+    }
+    for (const auto& [folder, pin] : pinned) {
+        pins.push_back(pin.host_path);
+        require(pin.state != PinState::refused, Fault::media_error);
+    }
+
+    std::vector<Entry> pending;
+    bool all_fit = true;
+    for (const Entry& entry : entries) {
+        const auto pin = pinned.find(folder_of(entry.host_path));
+        require(pinned.empty() || pin != pinned.end(), Fault::media_error);
+        // Another root has completed this folder's part already.
+        if (pin != pinned.end() && pin->second.state == PinState::completed) continue;
+        const Progress progress = progress_of(entry);
+        require(pinned.empty() || progress != Progress::foreign, Fault::media_error);
+        all_fit = all_fit && progress != Progress::foreign;
+        if (progress == Progress::pending) pending.push_back(entry);
+    }
+    if (pinned.empty() && !pending.empty()) throw Error(all_fit ? Fault::media_error : Fault::disk_not_ready);
+    require(all_fit, Fault::disk_not_ready);
+    return pending;
+}
+
+/// The pin in a folder that lists the lines of a journal. A line of the earlier form takes its fingerprint from it.
+std::optional<Disk::Pin> Disk::pin_of(const std::string& folder, std::vector<Entry>& entries) const {
+    std::error_code unreadable;
+    for (const auto& file : std::filesystem::directory_iterator(folder, unreadable)) {
+        const std::string name = file.path().filename();
+        if (!name.starts_with(pin_prefix) || name.ends_with(".tmp")) continue;
+        auto pin = read_pin(file.path());
+        if (!pin || !same_lines(pin->entries, entries)) continue;
+        for (std::size_t line = 0; line < entries.size(); ++line)
+            entries[line].fingerprint = pin->entries[line].fingerprint;
+        return pin;
+    }
+    return std::nullopt;
+}
+
+/// Whether a journal's lines are those of a pin, as its letters and paths, and as its fingerprints where it has them.
+bool Disk::same_lines(const std::vector<Entry>& pinned, const std::vector<Entry>& journal) {
+    return std::ranges::equal(pinned, journal, [](const Entry& pin, const Entry& line) {
+        return pin.change == line.change && pin.dos_path == line.dos_path &&
+               (line.fingerprint.empty() || pin.fingerprint == line.fingerprint);
+    });
+}
+
 void Disk::begin_to_wait(const std::string& journal) {
     for (int number = 1;; ++number) {
         const std::string waiting = drives_.root() + '/' + waiting_journal + std::to_string(number);
         if (host_entry_exists(waiting)) continue;
         if (std::rename(journal.c_str(), waiting.c_str()) != 0) throw host_error();
+        return make_names_durable(drives_.root());
+    }
+}
+
+/// Keeps a journal that is not one of this system's beside those kept before it: ".journal.damaged", then
+/// ".journal.damaged-2", ...
+void Disk::set_aside(const std::string& journal) const {
+    for (int number = 1;; ++number) {
+        const std::string kept =
+            drives_.root() + '/' + damaged_journal + (number == 1 ? "" : '-' + std::to_string(number));
+        if (host_entry_exists(kept)) continue;
+        if (std::rename(journal.c_str(), kept.c_str()) != 0) throw host_error();
         return make_names_durable(drives_.root());
     }
 }
@@ -297,140 +409,336 @@ void Disk::remember_needed_files(const std::string& journal) {
     }
 }
 
-/// Each line of the journal is a change's letter, a fingerprint and the complete DOS path of a file. Error 72 for
-/// anything else, so that no line can reach beyond the drives or name a file that is not the system's; error 71 when
-/// a folder is missing, unless `resolving` is false, which leaves the host paths of such files empty.
-std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool resolving) const {
-    struct stat status {};
-    require(lstat(journal.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= longest_journal,
-            Fault::media_error);
-    const std::string text = Descriptor::open_plain_file(journal, O_RDONLY).read_all();
-    require(text.size() <= longest_journal && (text.empty() || text.back() == '\n'), Fault::media_error);
+/// Holds every folder that a journal changes and that this program does not hold already, waiting while another
+/// program has one of them. False when there is no one to wait: the journal is then completed later.
+bool Disk::hold_folders(const std::set<std::string>& folders, std::vector<FolderLock>& holds) {
+    for (const std::string& folder : folders) {
+        if (held_folder_.holds(folder)) continue;
+        FolderLock& hold = holds.emplace_back();
+        const auto try_hold = [&] { return hold.claim(folder); };
+        if (try_hold()) continue;
+        if (!wait_for_folder) return false;
+        std::string shown = dos_path(folder.substr(std::min(folder.size(), drives_.root().size() + 1)));
+        wait_for_folder(shown.size() == 2 ? shown + '\\' : shown, try_hold);
+    }
+    return true;
+}
 
+/// The lines of a journal or of a pin: a change's letter, a fingerprint and the complete DOS path of a file, or in
+/// the earlier form a letter and the file's path from the root. Error 72 for anything else, so that no line can
+/// reach beyond the drives or name a file that is not the system's. The host paths are left empty.
+std::vector<Disk::Entry> Disk::read_lines(std::string_view text) const {
+    require(text.size() <= longest_journal && (text.empty() || text.back() == '\n'), Fault::media_error);
     std::vector<Entry> entries;
-    // The host path that each line of the earlier form names, which its DOS path must lead back to.
-    std::vector<std::string> earlier_form;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end - start);
+        const std::string line(text.substr(start, end - start));
         start = end + 1;
         if (line.size() > 2 && (line[0] == 'W' || line[0] == 'D') && line[1] == '/') {
-            entries.push_back({static_cast<Change>(line[0]), "", dos_path(line.substr(2))});
-            earlier_form.push_back(drives_.root() + line.substr(1));
+            entries.push_back({static_cast<Change>(line[0]), "", dos_path(line.substr(2)), line.substr(1)});
             continue;
         }
         const bool well_formed = line.size() > path_column && (line[0] == 'W' || line[0] == 'D') && line[1] == ' ' &&
                                  line.find_first_not_of("0123456789abcdef", 2) == path_column - 1 &&
                                  line[path_column - 1] == ' ';
         require(well_formed, Fault::media_error);
-        // The DOS path stands where the host path goes, until it is found on the drives.
-        entries.push_back({static_cast<Change>(line[0]), line.substr(2, 16), line.substr(path_column)});
-        earlier_form.emplace_back();
+        entries.push_back({static_cast<Change>(line[0]), line.substr(2, 16), line.substr(path_column), ""});
     }
-    for (Entry& entry : entries) {
+    for (const Entry& entry : entries) {
         // Only the complete form that a commit writes: no "..", no host path, no drive's root, no impossible name.
         bool complete = false;
         try {
-            complete = entry.host_path.size() > 3 && drives_.full_path(entry.host_path) == entry.host_path;
+            complete = entry.dos_path.size() > 3 && drives_.full_path(entry.dos_path) == entry.dos_path;
         } catch (const Error&) {
         }
         require(complete, Fault::media_error);
     }
-    for (std::size_t line = 0; line < entries.size(); ++line) {
-        Entry& entry = entries[line];
+    return entries;
+}
+
+/// A journal's lines, found on the drives. Error 71 when a folder is missing, unless `resolving` is false, which
+/// leaves the host paths of such files empty.
+std::vector<Disk::Entry> Disk::read_journal(const std::string& journal, bool resolving) const {
+    struct stat status {};
+    require(lstat(journal.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= longest_journal,
+            Fault::media_error);
+    std::vector<Entry> entries = read_lines(Descriptor::open_plain_file(journal, O_RDONLY).read_all());
+    for (Entry& entry : entries) {
         try {
-            entry.host_path = drives_.host_path(entry.host_path);
+            entry.host_path = drives_.host_path(entry.dos_path);
         } catch (const Error&) {
             if (resolving) throw Error(Fault::disk_not_ready);
-            entry.host_path.clear();
         }
-        // Through a link, or under another spelling, it would be some other file than the one the line was for.
-        require(earlier_form[line].empty() || entry.host_path.empty() || entry.host_path == earlier_form[line],
+        // A line of the earlier form names its host path, which its DOS path must lead back to: through a link, or
+        // under another spelling, it would be some other file than the one the line was for.
+        require(entry.earlier_path.empty() || entry.host_path.empty() ||
+                    entry.host_path == drives_.root() + entry.earlier_path,
                 Fault::media_error);
     }
     return entries;
 }
 
-/// True while the change is still to be made, false once it has been. Error 71 when the folder holds neither the
-/// contents that the line was written for nor those it leaves: it is some other folder under the same name.
-bool Disk::is_pending(const Entry& entry) const {
-    // A line of the earlier form has no fingerprint: it is pending while its prepared file or its target is there.
-    if (entry.fingerprint.empty()) {
-        return entry.change == Change::replace ? fingerprint_of(prepared_path(entry.host_path), false).has_value()
-                                               : host_entry_exists(entry.host_path);
+/// How far a line has come, on the folder that is there. A prepared file or a file to delete that is not a plain
+/// file is none that a save of this system made (error 72).
+Disk::Progress Disk::progress_of(const Entry& entry) {
+    struct stat status {};
+    const bool there = stat(entry.host_path.c_str(), &status) == 0;
+    if (entry.change == Change::remove) {
+        if (!host_entry_exists(entry.host_path)) return Progress::done;
+        require(there && S_ISREG(status.st_mode), Fault::media_error);
+        // A line of the earlier form has no fingerprint: it is pending while its target is there.
+        if (entry.fingerprint.empty() || fingerprint_of(entry.host_path, true) == entry.fingerprint) {
+            return Progress::pending;
+        }
+        return Progress::foreign;
     }
-    if (entry.change == Change::replace) {
-        if (fingerprint_of(prepared_path(entry.host_path), false) == entry.fingerprint) return true;
-        require(fingerprint_of(entry.host_path, true) == entry.fingerprint, Fault::disk_not_ready);
-        return false;
+    const std::string prepared = prepared_path(entry.host_path);
+    if (host_entry_exists(prepared)) {
+        require(lstat(prepared.c_str(), &status) == 0 && S_ISREG(status.st_mode), Fault::media_error);
+        if (entry.fingerprint.empty() || fingerprint_of(prepared, false) == entry.fingerprint) return Progress::pending;
     }
-    if (!host_entry_exists(entry.host_path)) return false;
-    require(fingerprint_of(entry.host_path, true) == entry.fingerprint, Fault::disk_not_ready);
-    return true;
+    if (!entry.fingerprint.empty() && fingerprint_of(entry.host_path, true) == entry.fingerprint) return Progress::done;
+    return entry.fingerprint.empty() ? Progress::done : Progress::foreign;
 }
 
-/// Carries out the changes of a journal, makes them last and then lets the journal go, and its pins before it.
+/// Carries out the changes of a journal, makes them last and then lets the journal go, and its pins after it. While
+/// the journal is there, every folder that it changes holds its pin; it is first marked done, so that a start after a
+/// cut among the pins still knows where they are.
 void Disk::carry_out(const std::vector<Entry>& entries, const std::string& journal,
-                     const std::set<std::string>& pinned_folders) {
-    std::set<std::string> folders = pinned_folders;
+                     const std::vector<std::string>& pins) {
+    std::set<std::string> folders;
     for (const Entry& entry : entries) {
         carry_out(entry.change, entry.host_path);
         folders.insert(folder_of(entry.host_path));
     }
-    for (const std::string& folder : pinned_folders) {
-        announce_change();
-        if (unlink((folder + '/' + pin_name()).c_str()) != 0 && errno != ENOENT) throw host_error();
-    }
     for (const std::string& folder : folders) make_names_durable(folder);
+    const std::string done = drives_.root() + '/' + done_journal;
     announce_change();
-    if (unlink(journal.c_str()) != 0) throw host_error();
+    if (std::rename(journal.c_str(), done.c_str()) != 0) throw host_error();
     // A journal that came back would commit the next transaction's unfinished files.
     make_names_durable(drives_.root());
+    let_pins_go(pins, done);
 }
 
-std::set<std::string> Disk::prepared_folders(const std::vector<Entry>& entries) {
+void Disk::let_pins_go(const std::vector<std::string>& pins, const std::string& done) {
+    for (const std::string& pin : pins) {
+        announce_change();
+        if (unlink(pin.c_str()) != 0 && errno != ENOENT) throw host_error();
+    }
+    announce_change();
+    if (unlink(done.c_str()) != 0 && errno != ENOENT) throw host_error();
+}
+
+/// The pins of a journal that was completed, but cut off before they all went.
+void Disk::let_done_journal_go() {
+    const std::string done = drives_.root() + '/' + done_journal;
+    if (!host_entry_exists(done)) return;
+    std::vector<std::string> pins;
+    try {
+        std::vector<Entry> entries = read_journal(done, false);
+        for (const std::string& folder : changed_folders(entries)) {
+            if (const auto pin = pin_of(folder, entries)) pins.push_back(pin->host_path);
+        }
+    } catch (const Error&) {
+        // Not whole: the pins of this root that are left go as each folder is swept.
+    }
+    let_pins_go(pins, done);
+}
+
+std::set<std::string> Disk::changed_folders(const std::vector<Entry>& entries) {
     std::set<std::string> folders;
     for (const Entry& entry : entries) {
-        if (entry.change == Change::replace && !entry.host_path.empty()) folders.insert(folder_of(entry.host_path));
+        if (!entry.host_path.empty()) folders.insert(folder_of(entry.host_path));
     }
     return folders;
 }
 
-/// Named after the root, so that each root lets go of its own pins only.
-std::string Disk::pin_name() const {
+/// The root under the name that it has on the host, which a pin gives, so that any root can find its journal.
+std::string Disk::root_name() const {
     std::error_code unknown;
     const std::string root = std::filesystem::weakly_canonical(drives_.root(), unknown);
-    return pin_prefix + fingerprint(root.empty() ? drives_.root() : root);
+    return root.empty() ? drives_.root() : root;
 }
+
+/// Named after the root, so that the pins of roots that link one folder stand apart.
+std::string Disk::pin_name() const { return pin_prefix + fingerprint(root_name()); }
 
 std::string Disk::journal_line(const Entry& entry) const {
     return static_cast<char>(entry.change) + (' ' + entry.fingerprint) + ' ' +
            dos_path(entry.host_path.substr(drives_.root().size() + 1)) + '\n';
 }
 
-/// Clears a folder of the work files that a crash left, before this program first uses it. While another program
-/// holds the folder, from this root or another that links it, they may be the files of its save in progress. The
-/// root, which its console holds, is this root's alone.
+/// A pin is a line of its state and the root whose journal it stands for, and then that journal's lines. The pins of
+/// an earlier build have the lines alone, and no root.
+std::string Disk::pin_text(PinState state, const std::string& root, const std::string& journal) {
+    return static_cast<char>(state) + (' ' + root) + '\n' + journal;
+}
+
+std::optional<Disk::Pin> Disk::read_pin(const std::string& host_path) const {
+    try {
+        struct stat status {};
+        if (lstat(host_path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > longest_journal) {
+            return std::nullopt;
+        }
+        const std::string text = Descriptor::open_plain_file(host_path, O_RDONLY).read_all();
+        Pin pin{host_path, PinState::waiting, "", {}};
+        std::size_t lines = 0;
+        const char state = text.empty() ? '\0' : text[0];
+        if (state == 'R' || state == 'C' || state == 'X') {
+            const std::size_t end = text.find('\n');
+            if (end == std::string::npos || end < 3 || text[1] != ' ') return std::nullopt;
+            pin.state = static_cast<PinState>(state);
+            pin.root = text.substr(2, end - 2);
+            lines = end + 1;
+        }
+        pin.entries = read_lines(std::string_view(text).substr(lines));
+        // Only a commit writes pins, always in the complete form.
+        if (std::ranges::any_of(pin.entries, [](const Entry& entry) { return entry.fingerprint.empty(); })) {
+            return std::nullopt;
+        }
+        return pin;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+/// Whether the journal that a pin stands for is still there in its root, waiting or not.
+bool Disk::has_journal(const Pin& pin) const {
+    std::vector<std::string> journals = waiting_journals(pin.root);
+    journals.push_back(pin.root + "/.journal");
+    return std::ranges::any_of(journals, [&](const std::string& journal) {
+        struct stat status {};
+        if (lstat(journal.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > longest_journal) {
+            return false;
+        }
+        try {
+            return same_lines(read_lines(Descriptor::open_plain_file(journal, O_RDONLY).read_all()), pin.entries);
+        } catch (const Error&) {
+            return false;
+        }
+    });
+}
+
+/// Settles the pin of another root in a folder that this program holds, so that no one reads or writes the folder
+/// over a save that was cut off half done. While the root's journal is there the save was committed, and its part in
+/// this folder is completed here; the pin then says so to that root. A root that is there without the journal cut
+/// its save off before committing it, or has completed it: the pin goes, and the prepared files with it. A root that
+/// was moved or deleted can never come back for the save, which is completed here. True while the folder's prepared
+/// files are still needed.
+bool Disk::settle_pin(const std::string& folder, const std::string& host_path) {
+    const auto pin = read_pin(host_path);
+    if (!pin) {
+        // Not a pin of this system: a link, say, or a file that was cut off while being written.
+        announce_change();
+        unlink(host_path.c_str());
+        return false;
+    }
+    if (pin->root.empty()) return true;
+    const bool committed = has_journal(*pin);
+    if (pin->state != PinState::waiting) {
+        if (committed) return false;
+        announce_change();
+        unlink(host_path.c_str());
+        return false;
+    }
+    std::error_code unknown;
+    if (!committed && std::filesystem::is_directory(pin->root, unknown)) {
+        announce_change();
+        unlink(host_path.c_str());
+        return false;
+    }
+    try {
+        complete_here(*pin, folder);
+    } catch (const Error& error) {
+        if (error.fault() != Fault::media_error) throw;
+        replace(host_path, pin_text(PinState::refused, pin->root, journal_text(pin->entries)));
+        throw;
+    }
+    if (committed) {
+        replace(host_path, pin_text(PinState::completed, pin->root, journal_text(pin->entries)));
+    } else {
+        announce_change();
+        if (unlink(host_path.c_str()) != 0) throw host_error();
+    }
+    return false;
+}
+
+/// Carries out the lines of another root's pin that change files in this folder, as that root finds them. A root
+/// that is gone finds nothing: its lines are then those whose files are here as the pin has them.
+void Disk::complete_here(const Pin& pin, const std::string& folder) {
+    CurrentDirectories none;
+    const Drives theirs(pin.root, none);
+    std::error_code unknown;
+    const bool root_is_gone = !std::filesystem::is_directory(pin.root, unknown);
+    std::vector<Entry> here;
+    for (Entry entry : pin.entries) {
+        const std::string name = entry.dos_path.substr(entry.dos_path.rfind('\\') + 1);
+        if (root_is_gone) {
+            entry.host_path = folder + '/' + name_in(folder, name);
+        } else {
+            try {
+                entry.host_path = theirs.host_path(entry.dos_path);
+            } catch (const Error&) {
+                continue;
+            }
+            if (!same_folder(folder_of(entry.host_path), folder)) continue;
+            entry.host_path = folder + entry.host_path.substr(entry.host_path.rfind('/'));
+        }
+        const Progress progress = progress_of(entry);
+        require(root_is_gone || progress != Progress::foreign, Fault::media_error);
+        if (progress == Progress::pending) here.push_back(entry);
+    }
+    for (const Entry& entry : here) carry_out(entry.change, entry.host_path);
+    make_names_durable(folder);
+}
+
+std::string Disk::journal_text(const std::vector<Entry>& entries) {
+    std::string text;
+    for (const Entry& entry : entries) {
+        text += static_cast<char>(entry.change) + (' ' + entry.fingerprint) + ' ' + entry.dos_path + '\n';
+    }
+    return text;
+}
+
+/// Clears a folder of the work files that a crash left, before this program first uses it, and settles the pins of
+/// saves that were cut off there. While another program holds the folder, from this root or another that links it,
+/// they may be the files of its save in progress: the folder is cleared at a later use. The root, which its console
+/// holds, is this root's alone.
 void Disk::sweep(const std::string& folder) {
-    if (!swept_folders_.insert(folder).second) return;
+    if (swept_folders_.contains(folder)) return;
     FolderLock while_sweeping;
     try {
         if (folder != drives_.root() && !held_folder_.holds(folder) && !while_sweeping.claim(folder)) return;
     } catch (const Error&) {
         return;
     }
+    swept_folders_.insert(folder);
     std::error_code unreadable;
     // While a journal, of this root or of another, needs prepared files here, none of them goes. A pin of this root
     // that no waiting journal needs is a commit's that was cut off before its journal was written.
     bool pinned = false;
     const std::string own_pin = pin_name();
+    std::vector<std::string> pins;
     for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
         const std::string name = entry.path().filename();
-        if (name == own_pin && !still_pinned_.contains(folder)) {
+        if (name.starts_with('.' + std::string(pin_prefix)) && name.ends_with(".tmp")) {
+            // The draft of a pin, which a cut left.
             announce_change();
             unlink(entry.path().c_str());
-        } else {
-            pinned = pinned || name.starts_with(pin_prefix);
+        } else if (name.starts_with(pin_prefix) && folder != drives_.root()) {
+            pins.push_back(entry.path());
+        }
+    }
+    for (const std::string& pin : pins) {
+        if (pin.ends_with('/' + own_pin)) {
+            if (still_pinned_.contains(folder)) {
+                pinned = true;
+                continue;
+            }
+            announce_change();
+            unlink(pin.c_str());
+        } else if (settle_pin(folder, pin)) {
+            pinned = true;
         }
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
@@ -438,7 +746,10 @@ void Disk::sweep(const std::string& folder) {
         if (pinned && name.ends_with(".new")) continue;
         const bool is_journal_draft = folder == drives_.root() && name == "..journal.tmp";
         if (!is_journal_draft && (folder == drives_.root() || !is_work_file(name))) continue;
-        if (still_needed_.contains(entry.path()) || !entry.is_regular_file(unreadable) || entry.is_symlink()) continue;
+        if (still_needed_.contains(entry.path()) ||
+            entry.symlink_status(unreadable).type() == std::filesystem::file_type::directory)
+            continue;
+        // A link in a work file's place goes too, and only the link: what it points at is not touched.
         announce_change();
         unlink(entry.path().c_str());
     }
@@ -450,7 +761,7 @@ void Disk::carry_out(Change change, const std::string& host_path) {
     // is gone was taken by another hand, and the save is not whole.
     if (change == Change::remove ? unlink(host_path.c_str()) != 0 && errno != ENOENT
                                  : std::rename(prepared_path(host_path).c_str(), host_path.c_str()) != 0) {
-        throw host_error();
+        throw change_error();
     }
 }
 
@@ -464,7 +775,7 @@ Descriptor Transaction::prepare(const std::string& host_path, std::string_view c
     require_replaceable(host_path);
     disk_.announce_change();
     changes_[host_path] = Disk::Change::replace;
-    Descriptor file = Descriptor::open(prepared_path(host_path), O_RDWR | O_CREAT | O_TRUNC);
+    Descriptor file = create_work_file(prepared_path(host_path));
     file.write_all(contents);
     return file;
 }
@@ -478,7 +789,7 @@ void Transaction::remove(std::string_view pattern) {
     for (const std::string& path : disk_.drives_.matching(pattern)) {
         const std::string host_path = disk_.locate(path);
         // Found only after the commit, this would leave a journal that no program could complete.
-        if (access(folder_of(host_path).c_str(), W_OK) != 0) throw host_error();
+        if (access(folder_of(host_path).c_str(), W_OK) != 0) throw change_error();
         changes_[host_path] = Disk::Change::remove;
     }
     // A file that so far exists only in this transaction goes too.
@@ -506,7 +817,7 @@ RecordFile Transaction::update_records(std::string_view path, int record_length)
         held->second.flush();
         close_records(host_path);
     }
-    return hold_records(host_path, Descriptor::open(prepared_path(host_path), O_RDWR), record_length);
+    return hold_records(host_path, open_work_file(prepared_path(host_path)), record_length);
 }
 
 RecordFile Transaction::hold_records(const std::string& host_path, Descriptor file, int record_length) {
@@ -531,7 +842,7 @@ void Transaction::commit() {
     if (changes_.size() == 1) {
         // One rename is whole by itself.
         const auto [host_path, change] = *changes_.begin();
-        if (change == Disk::Change::replace) make_durable(Descriptor::open(prepared_path(host_path), O_RDWR));
+        if (change == Disk::Change::replace) make_durable(open_work_file(prepared_path(host_path)));
         if (change == Disk::Change::remove) unlink(prepared_path(host_path).c_str());
         disk_.carry_out(change, host_path);
         changes_.clear();
@@ -544,17 +855,16 @@ void Transaction::commit() {
 
 void Transaction::commit_together() {
     std::vector<Disk::Entry> entries;
-    std::set<std::string> folders;
     for (const auto& [host_path, change] : changes_) {
         if (change == Disk::Change::replace) {
-            const Descriptor file = Descriptor::open(prepared_path(host_path), O_RDWR);
+            const Descriptor file = open_work_file(prepared_path(host_path));
             make_durable(file);
-            entries.push_back({change, fingerprint(file), host_path});
-            folders.insert(folder_of(host_path));
+            entries.push_back({change, fingerprint(file), "", "", host_path});
         } else {
             unlink(prepared_path(host_path).c_str());
             // A file that is not there needs no line: there is nothing to delete.
-            if (const auto print = fingerprint_of(host_path, true)) entries.push_back({change, *print, host_path});
+            if (const auto print = fingerprint_of(host_path, true))
+                entries.push_back({change, *print, "", "", host_path});
         }
     }
     if (entries.empty()) return changes_.clear();
@@ -562,18 +872,28 @@ void Transaction::commit_together() {
     std::string journal;
     for (const Disk::Entry& entry : entries) journal += disk_.journal_line(entry);
     disk_.finish_committed_change();
+    // A program of another root that came upon the pins while they are carried out here would carry them out too.
+    const std::set<std::string> folders = Disk::changed_folders(entries);
+    std::vector<FolderLock> holds;
+    for (const std::string& folder : folders) {
+        if (!disk_.held_folder_.holds(folder)) require(holds.emplace_back().claim(folder), Fault::path_access);
+    }
+    std::vector<std::string> pins;
+    pins.reserve(folders.size());
+    for (const std::string& folder : folders) pins.push_back(folder + '/' + disk_.pin_name());
     try {
-        for (const std::string& folder : folders) disk_.replace(folder + '/' + disk_.pin_name(), journal);
+        const std::string pin = Disk::pin_text(Disk::PinState::waiting, disk_.root_name(), journal);
+        for (const std::string& path : pins) disk_.replace(path, pin);
         for (const std::string& folder : folders) make_names_durable(folder);
         disk_.replace(disk_.journal_path(), journal);
     } catch (...) {
-        for (const std::string& folder : folders) unlink((folder + '/' + disk_.pin_name()).c_str());
+        for (const std::string& path : pins) unlink(path.c_str());
         throw;
     }
     changes_.clear();
     // Should a change fail, the next use of the disk completes the journal.
     disk_.forget_journal();
-    disk_.carry_out(entries, disk_.journal_path(), folders);
+    disk_.carry_out(entries, disk_.journal_path(), pins);
     disk_.journal_checked_ = true;
 }
 

@@ -41,15 +41,20 @@ public:
     /// Error 75 when it exists already.
     void make_directory(std::string_view path);
 
-    /// Completes a commit that a program left unfinished; every other call does so first. A journal that cannot be
-    /// read as one is set aside, with error 72. One whose folders are missing, or hold other files than it was written
-    /// for, is error 71 once; it then waits, and is completed by the first start that finds its folders back.
+    /// Completes a commit that a program left unfinished, while holding the folders that it changes; every other call
+    /// does so first. A journal that is not one of this system's, or that would change files that its save did not,
+    /// is set aside with error 72. One whose folders are missing, or lead to other folders than its pins are in, is
+    /// error 71 once; it then waits, and is completed by the first start that finds its folders back.
     void finish_committed_change();
     /// Another program has used the disk, and may have left a commit to complete.
     void forget_journal() { journal_checked_ = false; }
     /// Holds the folder of a DOS directory for this program's changes, as long as it runs: see `FolderLock`. False
     /// while another program holds it.
     bool hold_folder(std::string_view directory) { return held_folder_.claim(drives_, directory); }
+
+    /// Called while another program holds a folder that a cut-off save changes, with the folder's DOS path and a try
+    /// at holding it, until a try succeeds. Without it, the save is completed at a later use of the disk.
+    std::function<void(const std::string& folder, const std::function<bool()>& try_hold)> wait_for_folder;
 
 private:
     friend class RecordFile;
@@ -61,7 +66,26 @@ private:
     struct Entry {
         Change change;
         std::string fingerprint;
+        std::string dos_path;
+        /// A line of the earlier form names the file by its path from the root, and has no fingerprint.
+        std::string earlier_path;
         std::string host_path;
+    };
+    /// How far a line has come on the folder that is there; `foreign` when the folder holds neither the contents that
+    /// the line was written for nor those that it leaves.
+    enum class Progress { pending, done, foreign };
+
+    /// A pin stands beside the prepared files of a journal, in every folder that it changes, from before the journal
+    /// is written until after it is completed, so that a program of any root that links the folder can see the save.
+    /// It says which root's journal it stands for, and whether another root has completed its part in the folder, or
+    /// found it could not be.
+    enum class PinState : char { waiting = 'R', completed = 'C', refused = 'X' };
+    struct Pin {
+        std::string host_path;
+        PinState state;
+        /// Empty for the pin of an earlier build.
+        std::string root;
+        std::vector<Entry> entries;
     };
 
     void announce_change() const;
@@ -69,16 +93,28 @@ private:
     std::string journal_path() const;
     void replace(const std::string& host_path, std::string_view contents);
     void settle(const std::string& journal, bool report);
+    std::vector<Entry> still_to_do(std::vector<Entry>& entries, std::vector<std::string>& pins) const;
+    std::optional<Pin> pin_of(const std::string& folder, std::vector<Entry>& entries) const;
+    static bool same_lines(const std::vector<Entry>& pinned, const std::vector<Entry>& journal);
     void begin_to_wait(const std::string& journal);
+    void set_aside(const std::string& journal) const;
     void remember_needed_files(const std::string& journal);
+    bool hold_folders(const std::set<std::string>& folders, std::vector<FolderLock>& holds);
+    std::vector<Entry> read_lines(std::string_view text) const;
     std::vector<Entry> read_journal(const std::string& journal, bool resolving = true) const;
-    bool is_pending(const Entry& entry) const;
-    void carry_out(const std::vector<Entry>& entries, const std::string& journal,
-                   const std::set<std::string>& pinned_folders);
-    /// The file that stands beside the prepared files of a journal of this root until it is completed, since a
-    /// program of another root that links the folder cannot see the journal.
+    static Progress progress_of(const Entry& entry);
+    void carry_out(const std::vector<Entry>& entries, const std::string& journal, const std::vector<std::string>& pins);
+    void let_pins_go(const std::vector<std::string>& pins, const std::string& done);
+    void let_done_journal_go();
+    static std::set<std::string> changed_folders(const std::vector<Entry>& entries);
+    std::string root_name() const;
     std::string pin_name() const;
-    static std::set<std::string> prepared_folders(const std::vector<Entry>& entries);
+    static std::string pin_text(PinState state, const std::string& root, const std::string& journal);
+    std::optional<Pin> read_pin(const std::string& host_path) const;
+    bool has_journal(const Pin& pin) const;
+    bool settle_pin(const std::string& folder, const std::string& host_path);
+    void complete_here(const Pin& pin, const std::string& folder);
+    static std::string journal_text(const std::vector<Entry>& entries);
     void carry_out(Change change, const std::string& host_path);
     std::string journal_line(const Entry& entry) const;
     void sweep(const std::string& folder);
@@ -86,6 +122,8 @@ private:
 
     Drives& drives_;
     bool journal_checked_ = false;
+    /// A journal whose folder another program held has been left for a later use of the disk.
+    bool completion_put_off_ = false;
     /// Folders cleared of the work files that a crash left; a folder is cleared once, before it is first used.
     std::set<std::string> swept_folders_;
     FolderLock held_folder_;

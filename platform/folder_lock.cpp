@@ -28,6 +28,7 @@ bool FolderLock::claim(const std::string& host_folder) {
     if (held_ && same_folder(held_, folder)) return true;
     if (flock(folder.number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return false;
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) throw LockRefused();
         throw host_error();
     }
     held_ = std::move(folder);

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* host_program_directory = R"(\MGW\MALDOREX\EXE\)";
 constexpr int name_width = 50;
 
+int centred(std::string_view text) { return 40 - (static_cast<int>(text.size()) - 1) / 2; }
+
 }  // namespace
 
 TitleSet TITLESET(const COMVAR& state) {
@@ -54,10 +56,17 @@ void Frame::LOADSTATE() {
 
 void Frame::hold_data_directory() {
     const std::string directory = state.DATADIR.empty() ? "." : state.DATADIR;
-    if (machine.disk.hold_folder(directory)) return;
-
-    const auto centred = [](std::string_view text) { return 40 - (static_cast<int>(text.size()) - 1) / 2; };
     const std::string folder = machine.drives.full_path(directory);
+    try {
+        wait_for_folder(folder, [&] { return machine.disk.hold_folder(directory); });
+    } catch (const LockRefused&) {
+        show_unlockable(folder);
+        throw;
+    }
+}
+
+void Frame::wait_for_folder(const std::string& folder, const std::function<bool()>& try_hold) {
+    if (try_hold()) return;
     const std::string_view using_them = "ANOTHER PROGRAM IS USING THE PROJECT FILES IN";
     const std::string_view waiting = "WAITING FOR IT TO END.  PRESS ESC TO LEAVE.";
     screen.set_mode(VideoMode::text);
@@ -68,8 +77,30 @@ void Frame::hold_data_directory() {
     // Another console's program may be in the middle of a save: it ends, or lets go, within moments.
     do {
         if (keyboard.wait_for(keys::escape, std::chrono::milliseconds(100))) throw Error(Fault::path_access);
-    } while (!machine.disk.hold_folder(directory));
+    } while (!try_hold());
 }
+
+/// Says why the program cannot go on, before its error 75 says only that it cannot.
+void Frame::show_unlockable(const std::string& folder) {
+    const std::string_view disk_of = "THE DISK THAT HOLDS THE PROJECT FILES IN";
+    const std::string_view cannot = "CANNOT LOCK THEM FOR ONE PROGRAM AT A TIME.";
+    const std::string_view press = "PRESS ANY KEY TO CONTINUE...";
+    screen.set_mode(VideoMode::text);
+    TITLEBLK();
+    say(14, centred(disk_of), disk_of);
+    stress(16, centred(folder), folder);
+    say(18, centred(cannot), cannot);
+    say(24, centred(press), press);
+    keyboard.wait();
+}
+
+FolderWaits::FolderWaits(Frame& frame) : disk_(frame.disk) {
+    disk_.wait_for_folder = [&frame](const std::string& folder, const std::function<bool()>& try_hold) {
+        frame.wait_for_folder(folder, try_hold);
+    };
+}
+
+FolderWaits::~FolderWaits() { disk_.wait_for_folder = nullptr; }
 
 void Frame::set_program_number(int number) {
     program_number_ = number;
@@ -166,6 +197,10 @@ void Frame::say_marked(int row, int column, std::string_view text) {
 
 void run_framed(Machine& machine, const Program& program) {
     Frame frame(machine, program.number);
+    // A cut-off save in a folder that another program holds is completed once that program lets go; KLEROR, which
+    // must show an error at once, leaves it to the next program.
+    std::optional<FolderWaits> waits;
+    if (program.holds_data) waits.emplace(frame);
     try {
         frame.LOADSTATE();
         if (program.holds_data) frame.hold_data_directory();

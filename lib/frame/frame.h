@@ -2,6 +2,7 @@
 
 // STARTCHK: how every interactive program starts, shows its title, ends and hands an error over.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     /// Keeps the project's files from other programs until this one ends, waiting while another has them. Esc
     /// leaves the wait as error 75, the error of a file that another computer has in use.
     void hold_data_directory();
+    /// Shows that another program is using the project files in a folder until a try at holding it succeeds. Esc
+    /// leaves as error 75.
+    void wait_for_folder(const std::string& folder, const std::function<bool()>& try_hold);
     /// The common exit: back to the menu or, in a host run, to DOS with the state file written.
     [[noreturn]] void SAVESTATE();
     /// Hands an unexpected error to KLEROR.
@@ -78,9 +82,22 @@ public:
 
 private:
     void set_colour(int foreground);
+    void show_unlockable(const std::string& folder);
 
     int program_number_;
     std::string program_directory_;
+};
+
+/// While it lives, a cut-off save that waits for a folder that another program holds waits on the frame's screen.
+class FolderWaits {
+public:
+    explicit FolderWaits(Frame& frame);
+    FolderWaits(const FolderWaits&) = delete;
+    FolderWaits& operator=(const FolderWaits&) = delete;
+    ~FolderWaits();
+
+private:
+    Disk& disk_;
 };
 
 /// A program of the system: its number, and its work. Returning from the work is the common exit.

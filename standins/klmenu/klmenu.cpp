@@ -139,17 +139,19 @@ void run_menu(Frame& frame, const std::optional<Error>& unfinished_save) {
 }  // namespace klmenu
 
 void KLMENU(Machine& machine) {
+    Frame frame(machine, 0);
     // Before the state file is read, so that its failure is not taken for a missing state file.
     std::optional<Error> unfinished_save;
     try {
+        const FolderWaits waits(frame);
         machine.disk.finish_committed_change();
     } catch (const Error& error) {
         unfinished_save = error;
     }
     machine.state = klmenu::starting_state(machine);
+    frame.titles = TITLESET(machine.state);
     machine.screen.set_mode(VideoMode::text);
     CAPLOCK(machine, true);
-    Frame frame(machine, 0);
     klmenu::run_menu(frame, unfinished_save);
     machine.screen.set_mode(VideoMode::text);
 }

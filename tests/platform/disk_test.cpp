@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 
+#include "platform/folder_lock.h"
 #include "platform/printer.h"
 #include "tests/support/faults.h"
 #include "tests/support/host.h"
@@ -390,6 +393,287 @@ TEST(Journal, ASaveWhosePreparedFileIsGoneIsNotWhole) {
     swap_and_drop(transaction);
     EXPECT_NE(error_of([&] { transaction.commit(); }), 0);
     EXPECT_TRUE(std::filesystem::exists(work.root + "/.journal")) << "the next start must hear of it too";
+}
+
+/// The names of the work files and pins beside a folder's files.
+std::vector<std::string> hidden_files(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with('.')) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// Two roots that link one data folder. The first root's save is cut off at each change of its commit in turn,
+/// before its journal, among its renames and among its pins; the second root then reads the folder and saves over
+/// it, and only then does the first root start again. The second sees the first save whole or not at all, and its
+/// own save is never undone or mixed with the first.
+TEST(Journal, ACutOffSaveIsCompletedByWhicheverRootHoldsItsFolderNext) {
+    for (int cut = 1;; ++cut) {
+        Workspace work;
+        Workspace beside;
+        link_data_folder(work, beside);
+        work.restore(old_project);
+        int changes = 0;
+        work.disk.before_change = [&] { require(++changes != cut, Fault::device_io); };
+        const bool cut_off = error_of([&] {
+                                 Transaction transaction(work.disk);
+                                 swap_and_drop(transaction);
+                                 transaction.commit();
+                             }) != 0;
+        work.disk.before_change = nullptr;
+        if (!cut_off) break;
+
+        const std::string first = beside.disk.read(R"(C:\DATA\KLRE1ABC.DAT)");
+        const bool committed = first == "two";
+        EXPECT_TRUE(committed || first == "one") << "cut " << cut;
+        EXPECT_EQ(beside.disk.read(R"(C:\DATA\KLRE2ABC.DAT)"), committed ? "one" : "two") << "cut " << cut;
+        EXPECT_EQ(beside.disk.exists(R"(C:\DATA\KLTMFABC.DAT)"), !committed) << "cut " << cut;
+        Transaction other(beside.disk);
+        other.write(R"(C:\DATA\KLRE1ABC.DAT)", "beside one");
+        other.write(R"(C:\DATA\KLRE2ABC.DAT)", "beside two");
+        other.commit();
+
+        Disk next_start(work.drives);
+        EXPECT_EQ(error_of([&] { next_start.exists(R"(C:\DATA\KLRE1ABC.DAT)"); }), 0) << "cut " << cut;
+        FileContents expected{{"KLRE1ABC.DAT", "beside one"}, {"KLRE2ABC.DAT", "beside two"}};
+        if (!committed) expected.emplace("KLTMFABC.DAT", "model");
+        EXPECT_EQ(project_files(work), expected) << "cut " << cut;
+        EXPECT_THAT(hidden_files(work.root + "/C/DATA"), testing::IsEmpty()) << "cut " << cut;
+        EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal")) << "cut " << cut;
+    }
+}
+
+/// A start that finds its journal while another program, of any root, holds the folder leaves the folder alone
+/// until that program lets go.
+TEST(Journal, IsCompletedOnlyWhileItsFolderIsHeld) {
+    Workspace work;
+    work.restore(old_project);
+    cut_commit(work, 1, swap_and_drop);
+    FolderLock other_program;
+    ASSERT_TRUE(other_program.claim(work.root + "/C/DATA"));
+    const FileContents cut_off = project_files(work);
+
+    Disk next_start(work.drives);
+    EXPECT_EQ(error_of([&] { next_start.exists(R"(\MGW\MALDOREX\KLCOMVAR.MGW)"); }), 0);
+    EXPECT_EQ(project_files(work), cut_off);
+    EXPECT_TRUE(std::filesystem::exists(work.root + "/.journal"));
+
+    // A program waits for the folder, and completes the save as soon as it has it.
+    std::vector<std::string> waited_for;
+    next_start.wait_for_folder = [&](const std::string& folder, const std::function<bool()>& try_hold) {
+        waited_for.push_back(folder);
+        EXPECT_EQ(project_files(work), cut_off);
+        other_program = FolderLock();
+        EXPECT_TRUE(try_hold());
+    };
+    EXPECT_EQ(next_start.read(R"(C:\DATA\KLRE1ABC.DAT)"), "two");
+    EXPECT_THAT(waited_for, ElementsAre(R"(C:\DATA)"));
+    EXPECT_EQ(project_files(work), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+}
+
+/// A root that was deleted, or moved, cannot come back for its pins. The folder's next holder completes the save
+/// that such a pin stands for, and clears the draft of a pin that a cut left.
+TEST(Journal, APinWhoseRootIsGoneIsSettledByTheFolderNextHolder) {
+    Workspace beside;
+    std::string pins;
+    {
+        Workspace work;
+        link_data_folder(beside, work);
+        work.restore(old_project);
+        cut_commit(work, 1, swap_and_drop);
+        for (const std::string& name : hidden_files(beside.root + "/C/DATA")) {
+            if (name.starts_with("..journal-")) pins = name;
+        }
+        ASSERT_FALSE(pins.empty());
+        write_host_file(beside.root + "/C/DATA/." + pins + ".tmp", "cut off while written");
+        std::filesystem::remove_all(work.root);
+    }
+    EXPECT_EQ(beside.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
+    EXPECT_THAT(hidden_files(beside.root + "/C/DATA"), testing::IsEmpty());
+}
+
+/// The files to delete that a journal may name are those of its own save, which its pins list. No line of a journal
+/// that names another is carried out.
+TEST(Journal, DeletesOnlyTheFilesOfItsOwnSave) {
+    // Each line is found by cutting off a save that deletes the file, in a root of its own.
+    const auto line_deleting = [](const char* path, const std::function<void(Workspace&)>& lay_out) {
+        Workspace scratch;
+        lay_out(scratch);
+        return cut_commit(scratch, 0, [&](Transaction& transaction) {
+            transaction.remove(path);
+            transaction.write(R"(C:\DATA\KLNESABC.DAT)", "any");
+        });
+    };
+    const auto survey = [](Workspace& work) { write_host_file(work.root + "/C/DATA/GROUND.TXT", "shots"); };
+    const auto outside = [](Workspace& work) {
+        std::filesystem::create_directories(work.root + ".outside");
+        write_host_file(work.root + ".outside/TARGET.TXT", "not the system's");
+        std::filesystem::create_directory_symlink(work.root + ".outside", work.root + "/D");
+    };
+    const auto first_line = [](const std::string& journal) {
+        const std::size_t start = journal.starts_with("D ") ? 0 : journal.find("\nD ") + 1;
+        return journal.substr(start, journal.find('\n', start) + 1 - start);
+    };
+    const std::string ground = first_line(line_deleting(R"(C:\DATA\GROUND.TXT)", survey));
+    ASSERT_TRUE(ground.starts_with("D ")) << ground;
+    const std::string state_file = first_line(line_deleting(R"(C:\MGW\MALDOREX\KLCOMVAR.MGW)", [](Workspace& work) {
+        work.disk.write(R"(C:\MGW\MALDOREX\KLCOMVAR.MGW)", "state");
+    }));
+    const std::string beyond = first_line(line_deleting(R"(D:\TARGET.TXT)", outside));
+
+    struct Case {
+        const char* what;
+        std::string journal;
+        bool with_save;
+    };
+    for (const Case& test :
+         {Case{"a survey file", ground, true}, Case{"the state file", state_file, true},
+          Case{"a file through a linked drive", beyond, true}, Case{"the earlier form", "D/C/DATA/GROUND.TXT\n", true},
+          Case{"the folder itself", ground.substr(0, 19) + "C:\\DATA\n", true},
+          Case{"a survey file, alone", ground, false},
+          Case{"the earlier form, alone", "D/C/DATA/GROUND.TXT\n", false}}) {
+        Workspace work;
+        work.restore(old_project);
+        survey(work);
+        outside(work);
+        work.disk.write(R"(C:\MGW\MALDOREX\KLCOMVAR.MGW)", "state");
+        std::string journal = test.journal;
+        if (test.with_save) journal = cut_commit(work, 1, swap_and_drop) + test.journal;
+        const FileContents cut_off = project_files(work);
+        write_host_file(work.root + "/.journal", journal);
+        work.disk.forget_journal();
+
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 72) << test.what;
+        EXPECT_EQ(project_files(work), cut_off) << test.what;
+        EXPECT_EQ(read_host_file(work.root + "/C/MGW/MALDOREX/KLCOMVAR.MGW"), "state") << test.what;
+        EXPECT_EQ(read_host_file(work.root + ".outside/TARGET.TXT"), "not the system's") << test.what;
+        std::filesystem::remove_all(work.root + ".outside");
+    }
+}
+
+/// A project file prepared by no save of this system is never put in place, even under an earlier journal's line.
+TEST(Journal, PutsInPlaceOnlyWhatItsSavePrepared) {
+    Workspace work;
+    work.put("RDP", "the project");
+    write_host_file(work.root + "/C/DATA/.KLRDPABC.DAT.new", "a stray file");
+    write_host_file(work.root + "/.journal", "W/C/DATA/KLRDPABC.DAT\n");
+    work.disk.forget_journal();
+    EXPECT_EQ(error_of([&] { work.files.exists("RDP"); }), 72);
+    EXPECT_EQ(work.get("RDP"), "the project");
+}
+
+/// Error 71 asks for a drive to be connected again. The folder of a cut-off save that is there, but whose files have
+/// been changed by other hands, is error 72, once: the save is set aside and its prepared files go.
+TEST(Journal, OnlyAMissingFolderWaits) {
+    const std::vector<std::pair<const char*, std::function<void(const std::string& prepared)>>> cases{
+        {"a prepared file changed", [](const std::string& prepared) { write_host_file(prepared, "spoiled"); }},
+        {"a prepared file that is a link",
+         [](const std::string& prepared) {
+             write_host_file(prepared + ".kept", read_host_file(prepared));
+             std::filesystem::remove(prepared);
+             std::filesystem::create_symlink(prepared + ".kept", prepared);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        Workspace work;
+        work.restore(old_project);
+        cut_commit(work, 0, swap_and_drop);
+        change(work.root + "/C/DATA/.KLRE1ABC.DAT.new");
+        std::filesystem::remove(work.root + "/C/DATA/.KLRE1ABC.DAT.new.kept");
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 72) << what;
+        work.disk.forget_journal();
+        EXPECT_EQ(error_of([&] { work.files.exists("RE1"); }), 0) << what;
+        Disk next_start(work.drives);
+        next_start.exists(R"(C:\DATA\KLRE1ABC.DAT)");
+        EXPECT_EQ(project_files(work), old_project) << what;
+        EXPECT_THAT(hidden_files(work.root + "/C/DATA"), testing::IsEmpty()) << what;
+    }
+}
+
+/// A folder that may not be written is a write-protected disk, whether a save prepares its files there or deletes
+/// one. The save is tried by a user who may not write there, since the test may run with every right.
+TEST(Disk, AFolderThatMayNotBeWrittenIsWriteProtected) {
+    Workspace work;
+    work.restore(old_project);
+    for (const std::string& folder : {work.root, work.root + "/C"})
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(work.root + "/C/DATA", std::filesystem::perms::owner_all |
+                                                            std::filesystem::perms::others_read |
+                                                            std::filesystem::perms::others_exec);
+    const std::vector<std::function<void(Disk&)>> saves{
+        [](Disk& disk) {
+            Transaction save(disk);
+            swap_and_drop(save);
+            save.commit();
+        },
+        [](Disk& disk) { disk.write(R"(C:\DATA\KLRE1ABC.DAT)", "new"); },
+        [](Disk& disk) { disk.remove(R"(C:\DATA\KLTMFABC.DAT)"); },
+    };
+    for (std::size_t save = 0; save < saves.size(); ++save) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            Disk disk(work.drives);
+            _exit(error_of([&] { saves[save](disk); }));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 70) << "save " << save;
+    }
+    EXPECT_EQ(project_files(work), old_project);
+}
+
+TEST(Journal, EachDamagedOneIsKept) {
+    Workspace work;
+    for (const char* journal : {"first\n", "second\n"}) {
+        write_host_file(work.root + "/.journal", journal);
+        work.disk.forget_journal();
+        EXPECT_EQ(error_of([&] { work.files.exists("RDP"); }), 72);
+    }
+    EXPECT_EQ(read_host_file(work.root + "/.journal.damaged"), "first\n");
+    EXPECT_EQ(read_host_file(work.root + "/.journal.damaged-2"), "second\n");
+}
+
+/// Work files are made afresh: a link planted where one goes is taken away, and what it points at is not touched.
+TEST(Disk, WritesNoWorkFileThroughALink) {
+    Workspace work;
+    work.restore(old_project);
+    cut_commit(work, 0, swap_and_drop);
+    std::string pin;
+    for (const std::string& name : hidden_files(work.root + "/C/DATA")) {
+        if (name.starts_with("..journal-")) pin = name;
+    }
+    Disk start(work.drives);
+    start.exists(R"(C:\DATA\KLRE1ABC.DAT)");
+    const std::string outside = work.root + ".outside";
+    std::filesystem::create_directories(outside);
+    const std::vector<std::string> planted{"/C/DATA/.KLRDPABC.DAT.new", "/C/DATA/.KLRE1ABC.DAT.new", "/..journal.tmp",
+                                           "/C/MGW/MALDOREX/.KLCOMVAR.MGW.tmp", "/C/DATA/." + pin + ".tmp"};
+    for (std::size_t link = 0; link < planted.size(); ++link) {
+        write_host_file(outside + "/" + std::to_string(link), "not the system's");
+        std::filesystem::create_symlink(outside + "/" + std::to_string(link), work.root + planted[link]);
+    }
+
+    Transaction save(work.disk);
+    save.write(R"(C:\DATA\KLRDPABC.DAT)", "project");
+    save.write(R"(C:\DATA\KLRE1ABC.DAT)", "sections");
+    save.commit();
+    work.disk.write(R"(\MGW\MALDOREX\KLCOMVAR.MGW)", "state");
+    for (std::size_t link = 0; link < planted.size(); ++link) {
+        EXPECT_EQ(read_host_file(outside + "/" + std::to_string(link)), "not the system's") << planted[link];
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(work.root + "/C/DATA/KLRDPABC.DAT")));
+    EXPECT_EQ(work.get("RDP"), "project");
+
+    // A start clears such a link away before any save comes to it.
+    std::filesystem::create_symlink(outside + "/0", work.root + "/C/DATA/.KLTDVABC.DAT.new");
+    Disk next_start(work.drives);
+    next_start.exists(R"(C:\DATA\KLRDPABC.DAT)");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(work.root + "/C/DATA/.KLTDVABC.DAT.new")));
+    EXPECT_EQ(read_host_file(outside + "/0"), "not the system's");
+    std::filesystem::remove_all(outside);
 }
 
 TEST(Disk, ReadsOnlyPlainFiles) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "lib/frame/state_file.h"
+#include "platform/folder_lock.h"
 #include "programs/klcoor/klcoor.h"
 #include "programs/klcurv/klcurv.h"
 #include "programs/kldtch/kldtch.h"
@@ -29,6 +30,7 @@
 #include "programs/kltemp/kltemp.h"
 #include "programs/kltloc/kltloc.h"
 #include "programs/kltran/kltran.h"
+#include "tests/support/faults.h"
 #include "tests/support/host.h"
 #include "tests/support/sample.h"
 #include "tests/support/typing.h"
@@ -301,6 +303,91 @@ TEST(TwoConsoles, TakeTurnsOnOneDataFolder) {
         ASSERT_TRUE(added_to_whole.contains(first.data_files())) << "round " << round;
     }
     RecordProperty("rounds", static_cast<int>(moments.size()));
+}
+
+/// A save is cut off at every change in one root, and a program of a second root that links the same data folder
+/// then saves there, before the first root is started again. The second program finds the first save whole or not
+/// begun, so every round ends with its step done over the data as they were before the first step or as that left
+/// them: never over half of each, and never reported as done over anything else.
+TEST(TwoRoots, NeitherGoesOnOverTheOthersCutOffSave) {
+    const Step& cut = step_named("ProcessAlignment");
+    const Step& then = step_named("NewMaterial");
+    Workspace first;
+    load_sample(first);
+    first.state.FUNCODE = 1;
+    move_the_road(first);
+    const COMVAR state = first.state;
+    const FileContents before = first.data_files();
+    const auto run = [&](Workspace& work, const Step& step, const FileContents* start) {
+        work.state = state;
+        work.state.FUNCODE = step.FUNCODE;
+        if (start != nullptr) work.restore(*start);
+        return work.run(*step.program, pressing(step.keys));
+    };
+
+    run(first, cut, &before);
+    const FileContents after = first.data_files();
+    std::set<FileContents> then_over_whole;
+    for (const FileContents& start : {before, after}) {
+        run(first, then, &start);
+        then_over_whole.insert(first.data_files());
+    }
+
+    Workspace second;
+    std::filesystem::remove_all(second.root + "/C/DATA");
+    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    int failing = 1;
+    for (;; ++failing) {
+        int changes = 0;
+        first.disk.before_change = [&] { require(++changes != failing, Fault::device_io); };
+        const Outcome broken = run(first, cut, &before);
+        first.disk.before_change = nullptr;
+        if (changes < failing) break;
+        ASSERT_EQ(broken.next, "KLEROR") << "change " << failing;
+
+        const Outcome saved = run(second, then, nullptr);
+        ASSERT_EQ(saved.next, "KLMENU") << "change " << failing << "\n" << saved.screen;
+        Disk first_start(first.drives);
+        EXPECT_EQ(error_of([&] { first_start.exists(KLCOMVAR); }), 0) << "change " << failing;
+        ASSERT_TRUE(then_over_whole.contains(first.data_files())) << "change " << failing;
+    }
+    RecordProperty("cuts", failing - 1);
+}
+
+/// The system is started again after a power cut in the middle of a save, while a program of another root holds the
+/// data folder. The start waits for the folder on the screen that every program waits on, and completes the save
+/// only once it has the folder.
+TEST(TwoRoots, AStartWaitsForTheFolderOfItsCutOffSave) {
+    Workspace work;
+    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
+    work.disk.write(KLCOMVAR, state_line(work.state));
+    work.disk.before_change = [&] {
+        if (std::filesystem::exists(work.root + "/.journal")) throw Error(Fault::device_io);
+    };
+    EXPECT_EQ(error_of([&] {
+                  Transaction save(work.disk);
+                  save.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
+                  save.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
+                  save.commit();
+              }),
+              57);
+    work.disk.before_change = nullptr;
+    const std::string folder = work.root + "/C/DATA";
+    FolderLock other_program;
+    ASSERT_TRUE(other_program.claim(folder));
+
+    write_host_file(work.root + "/start.keys", std::string("expect PROJECT ABC") + Workspace::leave_menu);
+    RunningCommand start(
+        {build_folder() + "/bin/vorentis", "--root", work.root, "--script", work.root + "/start.keys"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(read_host_file(folder + "/KLRE2ABC.DAT"), "two") << "completed while another program held the folder";
+    other_program = FolderLock();
+    const ConsoleRun run = start.finish();
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_GE(run.seconds, 0.5);
+    EXPECT_EQ(read_host_file(folder + "/KLRE1ABC.DAT"), "two");
+    EXPECT_EQ(read_host_file(folder + "/KLRE2ABC.DAT"), "one");
+    EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal"));
 }
 
 /// The section editor was closed before it could have its changes measured.
