@@ -20,7 +20,11 @@ constexpr std::array<std::array<int, 2>, 4> dot_bits{{{0x01, 0x08}, {0x02, 0x10}
 class Lettering {
 public:
     explicit Lettering(const ScreenMemory& screen) : screen_(screen) {
-        for (int index = 0; index < screen.number_count; ++index) place(screen.numbers[index]);
+        // The programs write the list, and one that dies while it writes may leave it unfinished.
+        const int count = std::clamp(screen.number_count, 0, static_cast<int>(screen.numbers.size()));
+        for (int index = 0; index < count; ++index) {
+            if (on_screen(screen.numbers[index])) place(screen.numbers[index]);
+        }
     }
 
     const std::optional<Spot>& at(int row, int column) const { return cells_[index_of(row, column)]; }
@@ -28,6 +32,12 @@ public:
     bool covers(int x, int y) const { return !covered_.empty() && covered_[y * ScreenMemory::width + x]; }
 
 private:
+    bool on_screen(const DrawnNumber& number) const {
+        return number.left >= 0 && number.left <= number.right && number.right < ScreenMemory::width &&
+               number.top >= 0 && number.top <= number.bottom && number.bottom < screen_.height() &&
+               number.length <= DrawnNumber::longest;
+    }
+
     static std::size_t index_of(int row, int column) {
         return static_cast<std::size_t>((row - 1) * screen_columns + column - 1);
     }
