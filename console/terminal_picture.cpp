@@ -1,7 +1,9 @@
 #include "console/terminal_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/code_page.h"
 
@@ -14,15 +16,71 @@ constexpr char32_t blank_braille = 0x2800;
 /// The bit of each of a braille character's dots, by row and column.
 constexpr std::array<std::array<int, 2>, 4> dot_bits{{{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
+/// The drawn numbers as text, each in the cells nearest to its digits, which braille could not make legible.
+class Lettering {
+public:
+    explicit Lettering(const ScreenMemory& screen) : screen_(screen) {
+        // The programs write the list, and one that dies while it writes may leave it unfinished.
+        const int count = std::clamp(screen.number_count, 0, static_cast<int>(screen.numbers.size()));
+        for (int index = 0; index < count; ++index) {
+            if (on_screen(screen.numbers[index])) place(screen.numbers[index]);
+        }
+    }
+
+    const std::optional<Spot>& at(int row, int column) const { return cells_[index_of(row, column)]; }
+    /// A pixel of a number's digits, which the number's text stands for.
+    bool covers(int x, int y) const { return !covered_.empty() && covered_[y * ScreenMemory::width + x]; }
+
+private:
+    bool on_screen(const DrawnNumber& number) const {
+        return number.left >= 0 && number.left <= number.right && number.right < ScreenMemory::width &&
+               number.top >= 0 && number.top <= number.bottom && number.bottom < screen_.height() &&
+               number.length <= DrawnNumber::longest;
+    }
+
+    static std::size_t index_of(int row, int column) {
+        return static_cast<std::size_t>((row - 1) * screen_columns + column - 1);
+    }
+
+    /// The row that holds the digits' middle, and the run of columns whose middle is nearest to theirs. A number
+    /// that would overlay another, or a text, keeps its dots: half of it would be read as another number.
+    void place(const DrawnNumber& number) {
+        const std::string_view text = number.text();
+        const int length = static_cast<int>(text.size());
+        const int row = (number.top + number.bottom) / 2 / screen_.cell_height() + 1;
+        const double first_pixel = (number.left + number.right + 1) / 2.0 - 4.0 * length;
+        const int first =
+            std::clamp(static_cast<int>(std::lround(first_pixel / 8)) + 1, 1, screen_columns - length + 1);
+        if (length == 0 || row < 1 || row > screen_rows) return;
+        for (int column = first; column < first + length; ++column) {
+            if (cells_[index_of(row, column)] || screen_.at(row, column).character != ' ') return;
+        }
+        const CellColours colours{shown_colour(screen_, number.attribute), shown_colour(screen_, 0)};
+        for (int column = first; column < first + length; ++column) {
+            cells_[index_of(row, column)] = Spot{static_cast<unsigned char>(text[column - first]), colours};
+        }
+        if (covered_.empty()) covered_.resize(ScreenMemory::width * ScreenMemory::max_height);
+        for (int y = number.top; y <= number.bottom; ++y) {
+            std::fill_n(covered_.begin() + y * ScreenMemory::width + number.left, number.right - number.left + 1, true);
+        }
+    }
+
+    const ScreenMemory& screen_;
+    std::array<std::optional<Spot>, screen_rows * screen_columns> cells_{};
+    std::vector<bool> covered_;
+};
+
 /// A cell's pixels as two by four dots, in the colour that most of them have.
-Spot dots_of(const ScreenMemory& screen, int row, int column) {
+Spot dots_of(const ScreenMemory& screen, const Lettering& lettering, int row, int column) {
     const int height = screen.cell_height();
     std::array<int, 16> pixels_in{};
     char32_t dots = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const int attribute = screen.pixels[((row - 1) * height + y) * ScreenMemory::width + (column - 1) * 8 + x];
-            if (attribute == 0) continue;
+            const int pixel_x = (column - 1) * 8 + x;
+            const int pixel_y = (row - 1) * height + y;
+            const int attribute = screen.pixels[pixel_y * ScreenMemory::width + pixel_x];
+            if (attribute == 0 || lettering.covers(pixel_x, pixel_y)) continue;
             ++pixels_in[attribute & 15];
             dots |= dot_bits[y * 4 / height][x / 4];
         }
@@ -31,10 +89,12 @@ Spot dots_of(const ScreenMemory& screen, int row, int column) {
     return {dots == 0 ? U' ' : blank_braille + dots, {shown_colour(screen, commonest), shown_colour(screen, 0)}};
 }
 
-Spot spot_at(const ScreenMemory& screen, int row, int column) {
+Spot spot_at(const ScreenMemory& screen, const Lettering& lettering, int row, int column) {
     const Cell cell = screen.at(row, column);
-    if (screen.mode != VideoMode::text && cell.character == ' ') return dots_of(screen, row, column);
-    return {to_unicode(cell.character), colours_of(screen, cell)};
+    if (screen.mode == VideoMode::text || cell.character != ' ')
+        return {to_unicode(cell.character), colours_of(screen, cell)};
+    const std::optional<Spot>& number = lettering.at(row, column);
+    return number ? *number : dots_of(screen, lettering, row, column);
 }
 
 /// The nearest colour of the terminal's 6 x 6 x 6 cube, which no colour scheme changes.
@@ -60,10 +120,11 @@ std::string TerminalPicture::update(const ScreenMemory& screen) {
     shown_.resize(screen.cells.size());
     auto shown = shown_.begin();
     std::optional<CellColours> pen;
+    const Lettering lettering(screen);
     for (int row = 1; row <= screen_rows; ++row) {
         int cursor = 0;
         for (int column = 1; column <= screen_columns; ++column, ++shown) {
-            const Spot spot = spot_at(screen, row, column);
+            const Spot spot = spot_at(screen, lettering, row, column);
             if (spot == *shown) continue;
             if (cursor != column) output += move_cursor(row, column);
             if (pen != spot.colours) output += set_colours(spot.colours);

@@ -85,6 +85,15 @@ void Graphics::set_pixel(int x, int y, int colour) {
     if (visible(x, y)) memory_.pixels[y * ScreenMemory::width + x] = memory_.drawable(colour);
 }
 
+void Graphics::Inking::add(Spot from, Spot to, bool whole) {
+    cut = cut || !whole;
+    for (const Spot end : {from, to}) {
+        const int x = nearest_pixel(end.x);
+        const int y = nearest_pixel(end.y);
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+}
+
 int Graphics::pixel(int x, int y) const {
     const bool on_screen = x >= 0 && x < ScreenMemory::width && y >= 0 && y < memory_.height();
     return on_screen ? memory_.pixels[y * ScreenMemory::width + x] : 0;
@@ -96,6 +105,7 @@ void Graphics::stroke(Spot from, Spot to, int colour, LineStyle style) {
     Stretch inside;
     inside.clip(from.x, change.x, viewport_.left - 0.5, viewport_.right + 0.5);
     inside.clip(from.y, change.y, viewport_.top - 0.5, viewport_.bottom + 0.5);
+    if (inking_) inking_->add(from, to, inside.from == 0 && inside.to == 1);
     if (inside.from > inside.to) return;
 
     const int x = nearest_pixel(from.x + inside.from * change.x);
@@ -158,10 +168,39 @@ void Graphics::box(PixelBox box, int colour) {
 void Graphics::filled_box(PixelBox box, int colour) {
     const int left = std::max({box.left, viewport_.left, 0});
     const int right = std::min({box.right, viewport_.right, ScreenMemory::width - 1});
+    const int top = std::max({box.top, viewport_.top, 0});
     const int bottom = std::min({box.bottom, viewport_.bottom, memory_.height() - 1});
-    for (int y = std::max({box.top, viewport_.top, 0}); y <= bottom && left <= right; ++y) {
+    for (int y = top; y <= bottom && left <= right; ++y) {
         std::fill_n(&memory_.pixels[y * ScreenMemory::width + left], right - left + 1, memory_.drawable(colour));
     }
+    forget_numbers_in({left, top, right, bottom});
+}
+
+void Graphics::forget_numbers_in(PixelBox box) {
+    const auto begin = memory_.numbers.begin();
+    const auto painted_over = [&box](const DrawnNumber& number) {
+        return number.left <= box.right && number.right >= box.left && number.top <= box.bottom &&
+               number.bottom >= box.top;
+    };
+    memory_.number_count = static_cast<int>(std::remove_if(begin, begin + memory_.number_count, painted_over) - begin);
+}
+
+void Graphics::draw_number(std::string_view number, std::string_view strokes) {
+    inking_.emplace();
+    draw(strokes);
+    const Inking inked = *inking_;
+    inking_.reset();
+    const bool noted = !inked.cut && inked.box.left <= inked.box.right && number.size() <= DrawnNumber::longest &&
+                       memory_.number_count < std::ssize(memory_.numbers);
+    if (!noted) return;
+    DrawnNumber& drawn = memory_.numbers[memory_.number_count++];
+    drawn = {static_cast<std::int16_t>(inked.box.left),
+             static_cast<std::int16_t>(inked.box.top),
+             static_cast<std::int16_t>(inked.box.right),
+             static_cast<std::int16_t>(inked.box.bottom),
+             memory_.drawable(pen_colour_),
+             static_cast<std::uint8_t>(number.size())};
+    std::ranges::copy(number, drawn.characters.begin());
 }
 
 void Graphics::draw(std::string_view commands) {

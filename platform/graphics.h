@@ -53,6 +53,10 @@ public:
     /// N (return afterwards), C with a colour, and S with a scale (4 = one pixel a unit).
     void draw(std::string_view commands);
 
+    /// Runs the draw string of a number's vector digits, and notes the number where they stand, for a screen
+    /// that shows it in character cells. A number that the viewport cuts, or that finds no room, is only drawn.
+    void draw_number(std::string_view number, std::string_view strokes);
+
     /// Inverts colour 1 under each "X" of an image whose top-left corner is the point; twice removes it.
     void xor_image(double x, double y, std::span<const std::string_view> rows);
 
@@ -63,11 +67,22 @@ private:
     struct Spot {
         double x = 0, y = 0;
     };
+    /// The pixels that a draw string's strokes reach, and whether the viewport cut any off.
+    struct Inking {
+        Inking() : box{ScreenMemory::width, ScreenMemory::max_height, -1, -1} {}
+
+        PixelBox box;
+        bool cut = false;
+
+        void add(Spot from, Spot to, bool whole);
+    };
 
     Spot to_pixels(double x, double y) const;
     bool visible(int x, int y) const;
     void set_pixel(int x, int y, int colour);
     void stroke(Spot from, Spot to, int colour, LineStyle style);
+    /// Forgets the numbers that a filled box paints over.
+    void forget_numbers_in(PixelBox box);
 
     ScreenMemory& memory_;
     PixelBox viewport_{0, 0, ScreenMemory::width - 1, ScreenMemory::max_height - 1};
@@ -76,6 +91,7 @@ private:
     int pen_colour_ = 1;
     int pen_scale_ = 4;
     unsigned dash_phase_ = 0;
+    std::optional<Inking> inking_;
 };
 
 }  // namespace vorentis

@@ -50,6 +50,7 @@ void Screen::border(int colour) { memory_.border = colour & 15; }
 void Screen::clear() {
     memory_.cells.fill({' ', memory_.attribute});
     if (memory_.mode != VideoMode::text) memory_.pixels.fill(0);
+    memory_.number_count = 0;
     locate(1, 1);
 }
 

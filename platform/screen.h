@@ -28,6 +28,20 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+/// A number that the graphics kit drew in its vector digits, and the pixels that they cover. A screen of character
+/// cells cannot show strokes that small, and shows the number as text in their place.
+struct DrawnNumber {
+    static constexpr int longest = 15;
+
+    std::int16_t left = 0, top = 0, right = 0, bottom = 0;
+    std::uint8_t attribute = 0;
+    std::uint8_t length = 0;
+    std::array<char, longest> characters{};
+
+    bool operator==(const DrawnNumber&) const = default;
+    std::string_view text() const { return {characters.data(), length}; }
+};
+
 /// What the adapter holds. In a graphics mode the cells lie over the pixels, and the console draws their glyphs.
 struct ScreenMemory {
     static constexpr int width = 640;
@@ -39,6 +53,9 @@ struct ScreenMemory {
     std::array<std::uint8_t, width * max_height> pixels{};
     /// The six-bit colour (rgbRGB) that each attribute shows.
     std::array<std::uint8_t, 16> palette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    /// The numbers that stand on the pixels, in the order drawn.
+    std::array<DrawnNumber, 128> numbers{};
+    int number_count = 0;
     std::uint8_t attribute = 7;
     std::uint8_t border = 0;
     int cursor_row = 1;

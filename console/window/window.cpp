@@ -13,6 +13,7 @@
 #include "console/scaler.h"
 #include "console/shell.h"
 #include "console/window/speaker.h"
+#include "console/window/x_errors.h"
 
 namespace vorentis::console {
 namespace {
@@ -180,6 +181,10 @@ vorentis::console::FrontEnd* vorentis_open_window(vorentis::SharedBlock& block) 
                             SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     // Under X11 a plain image is quicker than OpenGL, which may be emulated.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        vorentis::console::exit_when_the_window_is_destroyed("vorentis: the window was closed by another program",
+                                                             static_cast<int>(vorentis::console::Status::closed));
+    }
     return new vorentis::console::Window(block);
 }

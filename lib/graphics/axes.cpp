@@ -1,13 +1,13 @@
 #include "lib/graphics/axes.h"
 
-#include "lib/graphics/lettering.h"
-
 namespace vorentis {
 namespace {
 
-void draw_from(Canvas& canvas, double x, double y, const std::string& strokes) {
+/// The strokes lead from the point to where the label starts.
+void draw_from(Canvas& canvas, double x, double y, const std::string& strokes, std::string_view label) {
     canvas.PLOTPT(x, y, canvas.frame_colour());
     canvas.DRAWSTR("S4C" + std::to_string(canvas.frame_colour()) + strokes);
+    canvas.draw_number(label);
 }
 
 void draw_centre_line(Canvas& canvas, const WorldWindow& window) {
@@ -30,17 +30,17 @@ void draw_bottom_tick(Canvas& canvas, double x, double y, std::string_view label
     std::string strokes = "U3BU9";
     if (!label.empty()) {
         const std::size_t half_width = (room == LabelRoom::wide ? 4 : 3) * label.size() - 1;
-        strokes += "BL" + std::to_string(half_width) + DRAWNUM(label);
+        strokes += "BL" + std::to_string(half_width);
     }
-    draw_from(canvas, x, y, strokes);
+    draw_from(canvas, x, y, strokes, label);
 }
 
 void draw_side_labels(Canvas& canvas, double left, double right, const GridLines& ys, LabelRoom room) {
     for (const double y : ys) {
         const std::string label = axis_text(y);
         const std::size_t inset = (room == LabelRoom::wide ? 7 : 6) * label.size() + 7;
-        draw_from(canvas, left, y, "R4BU4BR2" + DRAWNUM(label));
-        draw_from(canvas, right, y, "L4BU4BL" + std::to_string(inset) + DRAWNUM(label));
+        draw_from(canvas, left, y, "R4BU4BR2", label);
+        draw_from(canvas, right, y, "L4BU4BL" + std::to_string(inset), label);
     }
 }
 

@@ -139,6 +139,8 @@ void Canvas::SETVIEW() {
     graphics_.clear_viewport();
 }
 
+void Canvas::draw_number(std::string_view number) { graphics_.draw_number(number, DRAWNUM(number)); }
+
 void Canvas::toggle_cursor(double x, double y) {
     if (has_2_colours()) {
         graphics_.xor_image(x, y, cga_arrow);

@@ -60,6 +60,8 @@ public:
     void PLOTMARK(double x, double y, double radius, int colour) { graphics_.circle(x, y, radius, colour); }
     /// Runs a draw string from the last point.
     void DRAWSTR(std::string_view commands) { graphics_.draw(commands); }
+    /// Draws a number in the vector digits of axis labels, from the last point in the present draw colour.
+    void draw_number(std::string_view number);
 
     /// Shows the arrow cursor with its tip at the point, or takes away the one that is there.
     void toggle_cursor(double x, double y);

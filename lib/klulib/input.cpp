@@ -11,10 +11,14 @@ namespace {
 
 bool is_keypad_key(Key key) { return key >= keys::home && key <= keys::del; }
 
+bool is_refused_character(const Field& field, Key key) {
+    return key >= ' ' && key <= '~' && field.refused_characters.find(static_cast<char>(key)) != std::string::npos;
+}
+
 bool fits_text(const Field& field, const std::string& typed, Key key) {
     const bool quote = key == '"' || key == '\'';
     return std::ssize(typed) < field.width && key >= ' ' && key <= '}' && key != '`' &&
-           (!quote || field.kind == Field::Kind::text_with_quotes);
+           (!quote || field.kind == Field::Kind::text_with_quotes) && !is_refused_character(field, key);
 }
 
 int whole_length(const std::string& typed) { return static_cast<int>(std::min(typed.find('.'), typed.size())); }
@@ -102,6 +106,8 @@ private:
             // An old number goes at the first key, an old text at the first character that is accepted.
             if (apply(key, typed) || (numeric_ && !field_.part_of_form)) {
                 show_between('[', padded(blanks(indent(typed)) + typed, width_), ']');
+            } else if (!numeric_ && field_.say_why && is_refused_character(field_, key)) {
+                field_.say_why(key);
             }
         }
     }
@@ -138,6 +144,13 @@ Field Field::editing(std::string value) const {
 }
 
 Field Field::editing(double value) const { return editing(number_text(value)); }
+
+Field Field::refusing(std::string characters, std::function<void(Key)> say_why) const {
+    Field field = *this;
+    field.refused_characters = std::move(characters);
+    field.say_why = std::move(say_why);
+    return field;
+}
 
 Field Field::also_ended_by(const std::vector<Key>& more) const {
     Field field = *this;

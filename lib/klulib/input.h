@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct Field {
     Field in_colours(Colours other) const;
     /// No colour is changed, as suits a graphics screen.
     Field in_present_colours() const;
+    /// A text that does not take these characters either; `say_why` is called with each of them that is typed,
+    /// and is left to take its words away again.
+    Field refusing(std::string characters, std::function<void(Key)> say_why) const;
     /// One of several fields that the user moves between: every exit key keeps what was typed, a stray key leaves
     /// an old number standing, and Num Lock stays off for the arrows.
     Field in_a_form() const;
@@ -48,6 +52,8 @@ struct Field {
     std::optional<Colours> colours;
     bool keeps_colours = false;
     bool part_of_form = false;
+    std::string refused_characters;
+    std::function<void(Key)> say_why;
 };
 
 /// What the user left in a field, and the key that ended the entry.

@@ -82,7 +82,6 @@ private:
 
     /// The rules for the design names hold only for a surface that is in the library already.
     std::optional<Refusal> check_name(const SURFROW& named) {
-        if (named.name.find(',') != std::string::npos) return Refusal{26, "A NAME CANNOT CONTAIN A COMMA"};
         if (!designing() || current_ == count()) return std::nullopt;
         // Templates have no details for an overbreak surface, so its coming or going would shift all the others.
         if (has_templates_ && named.named_overbreak() != library()[current_].surface.named_overbreak() &&
@@ -93,9 +92,17 @@ private:
 
     /// Asks until the name is acceptable; nothing when another key than Enter ends the field.
     std::optional<std::string> ask_name(const Field& field, std::string_view command_line = "") {
+        // The project file lists its values unquoted, parted by commas. The reason stays while the user types on.
+        const auto say_why = [this](Key key) {
+            clear_command_line(frame_);
+            frame_.stress(command_row, 7,
+                          key == ',' ? "NO COMMA IN A NAME: THE PROJECT FILE WOULD SPLIT THE NAME THERE"
+                                     : "NO QUOTE IN A NAME: THE PROJECT FILE COULD NOT READ THE NAME BACK");
+        };
         for (;;) {
             show_commands(frame_, 7, command_line);
-            const Entry entry = INPT(frame_.machine, field);
+            const Entry entry = INPT(frame_.machine, field.refusing(",\"", say_why));
+            show_commands(frame_, 7, command_line);
             if (entry.key != keys::enter) return std::nullopt;
             const SURFROW named{trimmed(entry.text)};
             if (named.name.empty()) continue;

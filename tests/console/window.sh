@@ -32,6 +32,18 @@ xdotool key w q
 wait $running
 [ "$(cat "$root/C/OZWL/KEYS")" = 'KEYS: 65-59-68-94-103-104-113-132-118-72 13 27' ] || { cat "$root/C/OZWL/KEYS"; exit 1; }
 
+# So does a window that another program destroys, with one line to say so.
+ASAN_OPTIONS=detect_leaks=0 "$console" --root "$root" PROBE 2>"$root/complaint" &
+running=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name VORENTIS)
+xdotool windowfocus --sync "$window" key b
+eventually grep -q STARTED "$root/C/OZWL/BUSY"
+xdotool windowclose "$window"
+status=0
+wait $running || status=$?
+[ $status = 3 ] && [ "$(cat "$root/C/OZWL/BUSY")" = DONE ] || { echo "status $status, $(cat "$root/C/OZWL/BUSY")"; exit 1; }
+[ "$(cat "$root/complaint")" = 'vorentis: the window was closed by another program' ] || { cat "$root/complaint"; exit 1; }
+
 # A lost display ends the program as a closed window does, and only then the console.
 ASAN_OPTIONS=detect_leaks=0 "$console" --root "$root" PROBE 2>/dev/null &
 running=$!

@@ -16,15 +16,34 @@ namespace {
 TEST(Libraries, ANewProjectByKeys) {
     Workspace space;
     const Outcome outcome = space.run(
-        KLLAYR, typing("60,,TOPSOIL,-10,S,A") + "key DOWN\ntype AA,B\nkey ENTER\nexpect CANNOT CONTAIN A COMMA" +
-                    typing("ROCK,,20,,N,A,*") + "screen originals" + typing("NASUBGRADE,UNDERCUT,*A") + "key DOWN" +
-                    typing("AYA") + "key UP UP\ntype A\ntype OVERBREAK\nkey ENTER\nexpect MUST BE THE LAST" +
-                    typing("PAVING,E"));
+        KLLAYR, typing("60,,TOPSOIL,-10,S,A") + "key DOWN\ntype A" + typing("ROCK,,20,,N,A,*") + "screen originals" +
+                    typing("NASUBGRADE,UNDERCUT,*A") + "key DOWN" + typing("AYA") +
+                    "key UP UP\ntype A\ntype OVERBREAK\nkey ENTER\nexpect MUST BE THE LAST" + typing("PAVING,E"));
     EXPECT_EQ(screen_row(outcome.screens.at("originals"), 7),
               " ║  ►  2    ROCK                   20             NORMAL         ABSOLUTE     ║");
     EXPECT_EQ(space.get("RDP").substr(0, 85),
               "0,60,2,4,0\r\nTOPSOIL,-10,S,P\r\nROCK, 20,N,A\r\nPAVING\r\nSUBGRADE\r\nUNDERCUT\r\nOVERBREAK\r\n 1 ");
     EXPECT_EQ(space.get("MOD").substr(0, 36), "1,-1,1,0,0\r\n1,-1,1,1,1\r\n1,-1,1,0,0\r\n");
+}
+
+TEST(Libraries, ANameTakesNoCommaOrQuoteAndSaysWhy) {
+    struct Case {
+        std::string typed, reason;
+    };
+    const Case cases[]{
+        {"SAND,G", "NO COMMA IN A NAME: THE PROJECT FILE WOULD SPLIT THE NAME THERE"},
+        {"SAND\"G", "NO QUOTE IN A NAME: THE PROJECT FILE COULD NOT READ THE NAME BACK"},
+    };
+    for (const Case& name : cases) {
+        SCOPED_TRACE(name.typed);
+        Workspace space;
+        const Outcome outcome =
+            space.run(KLLAYR, typing("60,,") + "type " + name.typed + "\nscreen typed" + typing(",-10,S,*E"));
+        const std::string& typed = outcome.screens.at("typed");
+        EXPECT_NE(screen_row(typed, 5).find("1   [SANDG         ]"), std::string::npos) << typed;
+        EXPECT_NE(screen_row(typed, 25).find(name.reason), std::string::npos) << typed;
+        EXPECT_EQ(space.get("RDP").substr(0, 25), "0,60,1,0,0\r\nSANDG,-10,S,P");
+    }
 }
 
 TEST(Libraries, SpecialSlopesStayWithTheirMaterials) {
