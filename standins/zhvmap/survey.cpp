@@ -34,8 +34,12 @@ Extent extent_of(const std::vector<SurveyPoint>& points, double SurveyPoint::*co
 
 /// Where a coordinate's raw value 0 can lie, so that every value, in steps from it, rounds to a raw value that 16 bits
 /// hold. A middle on a whole unit, or else on a whole step, keeps the surveyed values on whole steps, and so the rows
-/// of a grid straight; the midpoint itself reaches farthest.
+/// of a grid straight; the midpoint itself reaches farthest. None for values that spread over more than the 65,534
+/// steps between the lowest and the highest raw value, although rounding at both ends could take a little more: what
+/// a map holds is then what its summary and its refusals say. A step held as a single may fall a hair short of its
+/// round value, which a part in ten million makes up for.
 std::optional<float> middle_for(const Extent& extent, float step) {
+    if (extent.highest - extent.lowest > 2 * largest_raw_value * double{step} * (1 + 1e-7)) return std::nullopt;
     const double midpoint = (extent.lowest + extent.highest) / 2;
     for (const double candidate : {std::round(midpoint), std::round(midpoint / step) * step, midpoint}) {
         const auto middle = static_cast<float>(candidate);

@@ -430,6 +430,104 @@ TEST_F(Processing, SectionsOverRollingGroundStayWithinTheLastDecimalOfTheModel) 
     }
 }
 
+/// The area between two lines of points over the width of the first, straight between their points.
+double area_between(const Polyline& line, const Polyline& other) {
+    std::vector<double> breaks;
+    for (const Polyline* points : {&line, &other})
+        for (const SectionPoint point : *points)
+            if (point.offset >= line.front().offset && point.offset <= line.back().offset)
+                breaks.push_back(point.offset);
+    std::ranges::sort(breaks);
+    double area = 0;
+    for (std::size_t i = 1; i < breaks.size(); ++i) {
+        // The two lines are straight between breaks, so that the gap is too; it may change sign within.
+        const double a = height_on(line, breaks[i - 1]) - height_on(other, breaks[i - 1]);
+        const double b = height_on(line, breaks[i]) - height_on(other, breaks[i]);
+        const double width = breaks[i] - breaks[i - 1];
+        area += a * b >= 0 ? width * std::abs(a + b) / 2 : width * (a * a + b * b) / (2 * (std::abs(a) + std::abs(b)));
+    }
+    return area;
+}
+
+TEST_F(Processing, SectionsKeepToTheModelInFeetAndMetresAtEveryHeading) {
+    using Ground = double (*)(double along, double across);
+    struct Case {
+        const char* what;
+        double azimuth;
+        bool metric;
+        Ground ground;
+        /// Shots every 5 across and sections every 50, so that each quad's diagonals are equal.
+        bool regular;
+        /// How many of the model's crossings the thinning may keep: where the ground bends gently, it leaves some out.
+        double share_kept;
+    };
+    const Ground plane = [](double s, double o) { return 300 + 0.02 * s + 0.05 * o; };
+    const Ground valley = [](double s, double o) { return 300 + 0.004 * o * o + 0.01 * s; };
+    const Ground gentle_valley = [](double s, double o) { return 300 + 0.0004 * o * o + 0.01 * s; };
+    const Ground hills = [](double s, double o) { return 300 + 5 * std::sin(o / 13) * std::sin(s / 29); };
+    const Ground metric_valley = [](double s, double o) { return 90 + 0.0012 * o * o + 0.003 * s; };
+    const Ground metric_gentle_valley = [](double s, double o) { return 90 + 0.00012 * o * o + 0.003 * s; };
+    const Ground metric_hills = [](double s, double o) { return 90 + 1.5 * std::sin(o / 13) * std::sin(s / 29); };
+    const Case cases[] = {
+        {"a plane, heading north-east, in feet", 45, false, plane, false, 0.1},
+        {"a parabolic valley, heading north, in feet", 0, false, valley, false, 1},
+        {"a gentle valley, heading north, in feet", 0, false, gentle_valley, false, 0.75},
+        {"a product of sines on a regular grid, heading north, in feet", 0, false, hills, true, 1},
+        {"a parabolic valley, heading north, in metres", 0, true, metric_valley, false, 1},
+        {"a product of sines on a regular grid, heading 33.3, in metres", 33.3, true, metric_hills, true, 1},
+        {"a product of sines on a regular grid, heading north-east, in metres", 45, true, metric_hills, true, 1},
+        {"a gentle valley on a regular grid, heading north-east, in metres", 45, true, metric_gentle_valley, true,
+         0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        work.restore({});
+        work.state.UNITS = c.metric ? "M" : "FT";
+        work.state.DECIMALS = c.metric ? 3 : 2;
+        const double last_decimal = 10 * work.state.TOL();
+        const auto point = [&](double along, double right) {
+            return FNINTERP({5003, 1003}, to_radians(90 - c.azimuth), along, right, Turn::right);
+        };
+        write_survey_route(work, straight(point(0, 0), point(200, 0)));
+        IndependentCut model;
+        edit_sections(work, empty_project(40), [&](Project& project, SectionStore& store) {
+            for (int station = 0; station <= 200; station += 50) {
+                Polyline shots;
+                for (int k = 0; k <= 20; ++k) {
+                    const double jitter = c.regular || k % 20 == 0 ? 0 : (station / 50 + k) % 3 - 1;
+                    const double offset = -50 + 5 * k + jitter;
+                    shots.push_back({offset, c.ground(station, offset)});
+                }
+                store.write(project.sections.emplace_back(project.blank_section(station)), ground_surface, shots);
+                model.add_section(station, shots);
+            }
+        });
+
+        design(straight(point(2, 10), point(200, 10)));
+        process(at_interval(25));
+        const Project project = read_project(work.files);
+        ASSERT_EQ(project.NX(), 9);
+        for (int index = 0; index < project.NX(); ++index) {
+            const double station = project.sections[index].station;
+            SCOPED_TRACE(station);
+            const Polyline stored = points_at(work, index);
+            // Each section line stands a hair past its station, the last one a hair before.
+            const Polyline cut = model.along(2 + station + (index + 1 < project.NX() ? 1e-5 : -1e-5), 10);
+            const double width = cut.back().offset - cut.front().offset;
+            EXPECT_NEAR(stored.front().offset, cut.front().offset, 2 * work.state.TOL());
+            EXPECT_NEAR(stored.back().offset, cut.back().offset, 2 * work.state.TOL());
+            // Elevations are stored as singles, which hold these to some 0.00002.
+            for (const SectionPoint corner : cut)
+                EXPECT_NEAR(height_on(stored, corner.offset), corner.elevation, last_decimal + 0.00003);
+            for (const SectionPoint point : stored)
+                EXPECT_NEAR(height_on(cut, point.offset), point.elevation, last_decimal + 0.00003);
+            EXPECT_LT(area_between(stored, cut), last_decimal * width);
+            // Thinning still leaves out what the ground does not need: a plane's section is its two ends.
+            EXPECT_LE(stored.size(), std::max(2.0, c.share_kept * cut.size()));
+        }
+    }
+}
+
 class LargeSurvey : public Processing {
 protected:
     void survey_of(int sections, const std::function<Polyline(int)>& shots) {

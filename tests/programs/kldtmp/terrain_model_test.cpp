@@ -39,7 +39,7 @@ TEST(TerrainModel, StripsTakeTheShorterDiagonalAndLinkUpExceptAcrossAGap) {
 TEST(TerrainModel, DiagonalsThatAreEqualButForRoundingCountAsEqualAtEveryHeading) {
     // Two sections 20 apart, whose quads are rectangles: the diagonal from each section's left point is taken.
     const PlanPoint surveyed{5000, 1000};
-    for (const double azimuth : {90.0, 45.0, 0.0}) {
+    for (const double azimuth : {90.0, 45.0, 0.0, 135.0, 180.0, 225.0, 270.0, 315.0, 33.3, 211.7}) {
         SCOPED_TRACE(azimuth);
         const Route route = straight(surveyed, FNINTERP(surveyed, to_radians(90 - azimuth), 100));
         Project project = empty_project(10);

@@ -95,6 +95,7 @@ std::string two_long_columns() {
 TEST(Zhvmap, TakesEverySpreadUpToTheLimitsAndSaysWhichPointsItMerges) {
     const std::pair<std::string, std::string> cases[] = {
         {"0 0 0\n10 0 0\n0 10 6553\n", "3 points and 1 triangles, held to 0.001 in plan and 0.100 in elevation"},
+        {"0 0 0\n10 0 0\n0 10 6553.4\n", "3 points and 1 triangles, held to 0.001 in plan and 0.100 in elevation"},
         {"0.4 0 1\n65534.4 0 1\n0.4 10 1\n", "3 points and 1 triangles, held to 1.000 in plan and 0.001 in elevation"},
         {"0 0 1\n30000 0 1\n0 30000 1\n0.047 0 1.097\n0 30000 1\n",
          "3 points and 1 triangles, held to 0.500 in plan and 0.001 in elevation; 2 points merged into others within "
@@ -103,12 +104,13 @@ TEST(Zhvmap, TakesEverySpreadUpToTheLimitsAndSaysWhichPointsItMerges) {
     };
     for (const auto& [points, summary] : cases) EXPECT_EQ(make_map(points).summary, summary) << points;
 
-    // The widest elevations come back from the map: halfway up, the triangle is at 3276.5.
-    EngineRun engine(make_map(point_line(0, 0, 0) + point_line(10, 0, 0) + point_line(0, 10, 6553)).contents,
-                     {{-1, 5, 11, 5}});
+    // The widest elevations come back from the map: halfway up, the triangle is at 3276.7, and near its top 6225.73.
+    EngineRun engine(make_map(point_line(0, 0, 0) + point_line(10, 0, 0) + point_line(0, 10, 6553.4)).contents,
+                     {{-1, 5, 11, 5}, {-1, 9.5, 11, 9.5}});
     ASSERT_EQ(engine.run(), " 0\r\n 2\r\n");
     const auto sections = engine.sections();
-    for (const CutPoint point : sections.front()) EXPECT_NEAR(point.elevation, 3276.5, 0.05);
+    for (const CutPoint point : sections.front()) EXPECT_NEAR(point.elevation, 3276.7, 0.05);
+    for (const CutPoint point : sections.back()) EXPECT_NEAR(point.elevation, 6225.73, 0.05);
 }
 
 TEST(Zhvmap, RefusesWithTheReason) {
@@ -124,6 +126,9 @@ TEST(Zhvmap, RefusesWithTheReason) {
         {three + "70000 0 1\n", "the points spread over 70000 units"},
         {three + "5 5 9999\n", "the elevations spread over"},
         {"0 0 0\n10 0 0\n0 10 6553.6\n", "the elevations spread over 6553.60 units, and a map holds 6553.4"},
+        // Only rounding at both ends would hold these.
+        {"0 0 0\n10 0 0\n0 10 6553.45\n", "the elevations spread over 6553.45 units, and a map holds 6553.4"},
+        {"0 0 1\n65534.5 0 1\n0 10 1\n", "the points spread over 65534.50 units, and a map holds 65534"},
         {wheel(90), "line 1 has more than 80 neighbours"},
         {two_long_columns(), "more than 7691 points to its west"},
     };
