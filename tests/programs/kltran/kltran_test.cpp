@@ -223,6 +223,16 @@ TEST_F(Translation, AFormatThatWouldWriteTwoSectionsAsOneIsRefused) {
     EXPECT_THAT(put_out(terramend), testing::HasSubstr("1000.124"));
 }
 
+TEST_F(Translation, NewSectionsBesideAnOldOneInACoarseFormatStayNew) {
+    constexpr int arndt = 4;
+    set_units(space.state, false);
+    take_in("1000,1\n0,0,9\n1000.125,1\n0,0,9\n");
+    // 1000.12 is how the format writes 1000.125, and 1000.13 lies half a hundredth from it: only one of them is it.
+    take_in("      1000.12  1    0.00    8.00\r\n      1000.13  1    0.00    7.00\r\n", 1, arndt);
+    EXPECT_EQ(section_stations(read_project(space.files)), (std::vector<double>{1000, 1000.125, 1000.13}));
+    EXPECT_EQ(stored().at(1).shots, (std::vector<Shot>{{0, 0, 8}}));
+}
+
 TEST_F(Translation, AFailingDiskLeavesTheOldProjectOrTheNew) {
     take_in("5,1\n0,0,9\n");
     const ShotSections file_sections{{5, std::vector<Shot>(11, {0, 0, 1})}};
