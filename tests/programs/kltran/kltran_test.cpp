@@ -206,6 +206,7 @@ TEST_F(Translation, AStationReadFromACoarserFormatIsTheSectionItWasWrittenFrom) 
 
 TEST_F(Translation, AFormatThatWouldWriteTwoSectionsAsOneIsRefused) {
     constexpr int qvt = 2;
+    constexpr int ombrell = 3;
     constexpr int arndt = 4;
     constexpr int tennessee = 7;
     constexpr int terramend = 8;
@@ -213,7 +214,7 @@ TEST_F(Translation, AFormatThatWouldWriteTwoSectionsAsOneIsRefused) {
     // 1000.121 and 1000.124 are both 1000.12 in hundredths, and a reader takes the second for more of the first.
     take_in("1000,1\n0,0,9\n1000.121,1\n0,0,9\n1000.124,1\n0,0,9\n1000.2,1\n0,0,9\n");
     space.disk.write(file, "OLD");
-    for (const int format : {qvt, 3, arndt, tennessee})
+    for (const int format : {qvt, ombrell, arndt, tennessee})
         EXPECT_EQ(put_out(format,
                           "expect STATION 1000.124: WRITTEN 1000.12, THE SAME AS 1000.121 BEFORE IT\n"
                           "expect NO FILE WAS WRITTEN\nkey SPACE"),
