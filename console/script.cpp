@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <sstream>
@@ -112,13 +113,14 @@ Key Script::take_key() {
     return key;
 }
 
+void Script::ran_out() const {
+    throw Failure("the script ran out while the program waited for a key\n" + block_.screen.as_text(), Status::closed);
+}
+
 Key Script::wait_for_key() {
     stop_if_asked();
     run_to_next_key();
-    if (steps_.empty()) {
-        throw Failure("the script ran out while the program waited for a key\n" + block_.screen.as_text(),
-                      Status::closed);
-    }
+    if (steps_.empty()) ran_out();
     return take_key();
 }
 
@@ -133,6 +135,9 @@ std::optional<Key> Script::wait_for_answer(Key answer, std::chrono::milliseconds
     }
     if (!armed_.empty() && armed_.front().key == answer) return look_for_key();
     if (next_is(Step::Kind::key) && steps_.front().key == answer) return take_key();
+    // Without a key to come, nothing but the other program could end the wait, and it may never do so.
+    if (armed_.empty() && std::ranges::none_of(steps_, [](const Step& step) { return step.kind == Step::Kind::key; }))
+        ran_out();
     std::this_thread::sleep_for(time);
     return std::nullopt;
 }

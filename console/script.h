@@ -20,7 +20,7 @@ public:
     std::optional<Key> look_for_key() override;
     /// A screen that also ends by itself takes only the lines that fit it: expect lines that it shows, screen and
     /// picture lines, and the next key when that is the answer. The rest is left for the screens after it. The time
-    /// passes for real, since what is waited for lies outside the script.
+    /// passes for real, since what is waited for lies outside the script. A script with no key left has run out.
     std::optional<Key> wait_for_answer(Key answer, std::chrono::milliseconds time) override;
     void pause(std::chrono::milliseconds time) override;
     void keep_up() override;
@@ -43,6 +43,8 @@ private:
     };
 
     void parse_line(const std::string& line, int number);
+    /// Ends the run as a closed window does, with the screen that waits.
+    [[noreturn]] void ran_out() const;
     void carry_out(const Step& step);
     /// Hands over the next key, which is there.
     Key take_key();

@@ -77,7 +77,15 @@ public:
                      std::string_view STAFMT) {
         const ShotSection section = typed_values(stored);
         std::string text = format_text(section, position, STAFMT);
-        if (!text.empty() && !carries(section.station)) coarse_stations_.push_back(section.station);
+        if (text.empty()) return text;
+        const auto written = written_station(section.station);
+        if (written && std::abs(*written - section.station) > hair) coarse_stations_.push_back(section.station);
+        // Every reader of these formats takes a line with the station of the line before for more of that section.
+        if (written && last_written_ && std::abs(*written - last_written_->written) < hair)
+            throw Untranslatable::at_station(section.station,
+                                             "WRITTEN " + trimmed(number_text(*written)) + ", THE SAME AS " +
+                                                 trimmed(number_text(last_written_->station)) + " BEFORE IT");
+        if (written) last_written_ = {section.station, *written};
         return text;
     }
 
@@ -96,14 +104,12 @@ private:
         }
     }
 
-    /// Whether the station as written is the station itself. Our own format writes it as the project shows it.
-    bool carries(double station) const {
-        if (job_.format.exchange) return true;
+    /// The station as the file holds it; nothing when the format does not say a section by its station. Our own
+    /// format writes it as the project shows it, with a count of its points.
+    std::optional<double> written_station(double station) const {
+        if (job_.format.exchange) return std::nullopt;
         const auto grain = job_.format.station_grain();
-        const auto written =
-            grain && has_own_writer(job_.format) ? grain->written(station) : by_template_.written_station(station);
-        constexpr double hair = 1e-6;
-        return !written || std::abs(*written - station) < hair;
+        return grain && has_own_writer(job_.format) ? grain->written(station) : by_template_.written_station(station);
     }
 
     static bool on_earthwork_surface(const ChosenSurface& data) {
@@ -111,9 +117,16 @@ private:
         return earthwork > 0 && data.surface == data.project.design_surface(earthwork);
     }
 
+    struct WrittenStation {
+        double station;
+        double written;
+    };
+    static constexpr double hair = 1e-6;
+
     const Job& job_;
     TemplateWriter by_template_;
     std::vector<double> coarse_stations_;
+    std::optional<WrittenStation> last_written_;
 };
 
 struct Translation {

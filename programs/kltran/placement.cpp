@@ -85,18 +85,28 @@ LoadPlan place_sections(const std::vector<XSECROW>& project, const ShotSections&
 }
 
 void restore_stations(ShotSections& file, const std::vector<XSECROW>& project, const StationGrain& grain) {
-    for (ShotSection& section : file) {
-        const double read = section.station;
-        std::optional<std::pair<bool, double>> best;
-        for (const XSECROW& row : project) {
-            const double distance = std::abs(row.station - read);
-            const bool written_so = std::abs(grain.written(row.station) - read) < 0.001 * grain.place;
-            if (!written_so && distance > 0.501 * grain.place) continue;
-            // Ranked by whether the format writes it so, then by its distance.
-            const std::pair rank{!written_so, distance};
-            if (best && *best <= rank) continue;
-            best = rank;
-            section.station = row.station;
+    std::vector<bool> taken(project.size());
+    std::vector<bool> restored(file.size());
+    const auto fits = [&](double station, double read, bool by_digits) {
+        return by_digits ? std::abs(grain.written(station) - read) < 0.001 * grain.place
+                         : std::abs(station - read) <= 0.501 * grain.place;
+    };
+    // The sections that the format writes with the file's digits come first, so that a station half a place away
+    // cannot take the section that another station of the file was written from.
+    for (const bool by_digits : {true, false}) {
+        for (std::size_t index = 0; index < file.size(); ++index) {
+            if (restored[index]) continue;
+            const double read = file[index].station;
+            std::optional<std::size_t> best;
+            for (std::size_t row = 0; row < project.size(); ++row) {
+                if (taken[row] || !fits(project[row].station, read, by_digits)) continue;
+                if (!best || std::abs(project[row].station - read) < std::abs(project[*best].station - read))
+                    best = row;
+            }
+            if (!best) continue;
+            file[index].station = project[*best].station;
+            taken[*best] = true;
+            restored[index] = true;
         }
     }
 }

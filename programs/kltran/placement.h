@@ -40,7 +40,8 @@ LoadPlan place_sections(const std::vector<XSECROW>& project, const ShotSections&
 
 /// Gives each section of a file in a coarse format the station of the project's section that it was written from:
 /// the nearest that the format writes with the file's digits, or else the nearest within half its last place, as a
-/// writer that rounds leaves it. A section that matches neither keeps the file's station.
+/// writer that rounds leaves it. Each section of the project is given to one section of the file at most, so that a
+/// new section beside an old one stays new. A section that matches none keeps the file's station.
 void restore_stations(ShotSections& file, const std::vector<XSECROW>& project, const StationGrain& grain);
 
 /// Sorts shots from left to right, and moves a shot that shares its offset with the one before out by 2 `TOL`.

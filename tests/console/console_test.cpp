@@ -134,6 +134,26 @@ TEST(Console, AScriptSeesTheWaitForTheDataFolderAndLeavesIt) {
     }
 }
 
+// A script without a key to come cannot leave the wait, so it has run out there, as at any other wait.
+TEST(Console, AScriptThatRunsOutAtTheWaitForTheDataFolderEndsThere) {
+    for (const char* script : {"", "expect ANOTHER PROGRAM IS USING\nscreen /dev/null\n"}) {
+        ProbeWorkspace work;
+        FolderLock another_program;
+        ASSERT_TRUE(another_program.claim(work.root + "/C/DATA"));
+        std::promise<void> ended;
+        std::thread letting_go([&, end = ended.get_future()] {
+            end.wait_for(std::chrono::seconds(3));
+            another_program = FolderLock();
+        });
+        const ConsoleRun run = work.run_console("PROBE", script);
+        ended.set_value();
+        letting_go.join();
+        EXPECT_EQ(run.status, 3) << script;
+        EXPECT_THAT(run.errors, HasSubstr("ran out")) << script;
+        EXPECT_THAT(run.errors, HasSubstr("ANOTHER PROGRAM IS USING")) << script;
+    }
+}
+
 TEST(TerminalKeys, DecodesTheCommonTerminalsAndWaitsForTheRestOfASequence) {
     std::string input = "a\x7F\033OP\033[[B\033[15^\033\033[21~\033[200~\033x\033[1;";
     EXPECT_THAT(take_keys(input, true, false), ElementsAre('a', keys::backspace, keys::extended(59), keys::extended(60),

@@ -161,5 +161,27 @@ TEST(Placement, AStationOfACoarseFormatIsTheSectionItWasWrittenFrom) {
     }
 }
 
+// A section of the project is the one that a single section of the file was written from: two new sections near an
+// old one must not both become it.
+TEST(Placement, AStationOfTheProjectIsGivenToOneSectionOfTheFile) {
+    const StationGrain cut{0.01, true};
+    const std::vector<std::tuple<std::vector<double>, std::vector<double>, std::vector<double>>> cases{
+        {{1000.125}, {1000.12, 1000.13}, {1000.125, 1000.13}},
+        // The one that the format writes with these digits comes first, wherever it stands in the file.
+        {{1000.125}, {1000.13, 1000.12}, {1000.13, 1000.125}},
+        {{1000.121, 1000.126}, {1000.12, 1000.13}, {1000.121, 1000.126}},
+    };
+    for (const auto& [project_stations, read, expected] : cases) {
+        std::vector<XSECROW> project;
+        for (const double station : project_stations) project.push_back({station});
+        ShotSections file;
+        for (const double station : read) file.push_back({station});
+        restore_stations(file, project, cut);
+        std::vector<double> restored;
+        for (const ShotSection& section : file) restored.push_back(section.station);
+        EXPECT_EQ(restored, expected) << read.front();
+    }
+}
+
 }  // namespace
 }  // namespace vorentis::kltran

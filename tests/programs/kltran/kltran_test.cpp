@@ -204,6 +204,36 @@ TEST_F(Translation, AStationReadFromACoarserFormatIsTheSectionItWasWrittenFrom) 
     }
 }
 
+TEST_F(Translation, AFormatThatWouldWriteTwoSectionsAsOneIsRefused) {
+    constexpr int qvt = 2;
+    constexpr int ombrell = 3;
+    constexpr int arndt = 4;
+    constexpr int tennessee = 7;
+    constexpr int terramend = 8;
+    set_units(space.state, false);
+    // 1000.121 and 1000.124 are both 1000.12 in hundredths, and a reader takes the second for more of the first.
+    take_in("1000,1\n0,0,9\n1000.121,1\n0,0,9\n1000.124,1\n0,0,9\n1000.2,1\n0,0,9\n");
+    space.disk.write(file, "OLD");
+    for (const int format : {qvt, ombrell, arndt, tennessee})
+        EXPECT_EQ(put_out(format,
+                          "expect STATION 1000.124: WRITTEN 1000.12, THE SAME AS 1000.121 BEFORE IT\n"
+                          "expect NO FILE WAS WRITTEN\nkey SPACE"),
+                  "OLD");
+    // These count the points of each section, or carry every digit.
+    EXPECT_THAT(put_out(own), testing::HasSubstr("1000.124"));
+    EXPECT_THAT(put_out(terramend), testing::HasSubstr("1000.124"));
+}
+
+TEST_F(Translation, NewSectionsBesideAnOldOneInACoarseFormatStayNew) {
+    constexpr int arndt = 4;
+    set_units(space.state, false);
+    take_in("1000,1\n0,0,9\n1000.125,1\n0,0,9\n");
+    // 1000.12 is how the format writes 1000.125, and 1000.13 lies half a hundredth from it: only one of them is it.
+    take_in("      1000.12  1    0.00    8.00\r\n      1000.13  1    0.00    7.00\r\n", 1, arndt);
+    EXPECT_EQ(section_stations(read_project(space.files)), (std::vector<double>{1000, 1000.125, 1000.13}));
+    EXPECT_EQ(stored().at(1).shots, (std::vector<Shot>{{0, 0, 8}}));
+}
+
 TEST_F(Translation, AFailingDiskLeavesTheOldProjectOrTheNew) {
     take_in("5,1\n0,0,9\n");
     const ShotSections file_sections{{5, std::vector<Shot>(11, {0, 0, 1})}};
