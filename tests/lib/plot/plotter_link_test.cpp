@@ -59,10 +59,14 @@ public:
 private:
     void listen() {
         std::string message;
-        while (!off_) {
+        // Switched off, it still takes what is already on the line, so that a test sees the whole stream.
+        for (;;) {
             pollfd input{plotter_.number(), POLLIN, 0};
             char byte = 0;
-            if (poll(&input, 1, 10) <= 0 || read(plotter_.number(), &byte, 1) != 1) continue;
+            if (poll(&input, 1, 10) <= 0 || read(plotter_.number(), &byte, 1) != 1) {
+                if (off_) break;
+                continue;
+            }
             if (const auto answer = answer_(message += byte)) {
                 message.clear();
                 for (const char character : *answer) plotter_.write_all({&character, 1});
