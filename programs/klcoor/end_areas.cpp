@@ -96,12 +96,13 @@ private:
     std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
 
     /// Stripped material is taken out wherever a surface lies above its bottom, and with it all that lies on it.
-    /// The ground that is left is the bottom of the lowest such material; nothing where there is none.
+    /// The ground that is left is the bottom of the lowest such material; nothing where there is none. Where the
+    /// layer has pinched out there is nothing to take out, so nothing is dug down to it.
     std::optional<double> stripped_ground(const Column& column, double level) const {
         std::optional<double> left;
         if (!lowest_stripped_) return left;
         for_each_stratum(column, [&](const Stratum& stratum) {
-            if (stratum.stripped && *stratum.bottom < level) left = stratum.bottom;
+            if (stratum.stripped && *stratum.bottom < std::min(level, stratum.top)) left = stratum.bottom;
             return stratum.material < *lowest_stripped_;
         });
         return left;
@@ -157,29 +158,54 @@ VOLREC areas_inside(Takeoff&& takeoff, const Polyline& actual, const PerSide<Pol
         if (overbreak[side].empty() || outward(side) * (column.offset - overbreak[side].front().offset) < 0) {
             takeoff.grade(column, level, ground);
         } else if (line) {
-            // An earlier stage may have dug behind the line; the hole that it left is no fill.
-            takeoff.grade(column, std::max(level, std::min(*line, ground)), ground);
+            // Where the actual was dug below the line, it is paid only down to the line, and nothing was placed:
+            // neither a stripped layer under it nor a hole that an earlier stage dug behind it is refilled.
+            const double pay_line = std::min(*line, ground);
+            if (level >= pay_line) {
+                takeoff.grade(column, level, ground);
+            } else {
+                takeoff.excavate(column, ground, pay_line);
+            }
         }
     });
     return takeoff.record(actual, TOL);
 }
 
-/// The actual surface, with the old ground on either side. The steps at its ends are those that were measured.
-Polyline ground_after(const Polyline& ground, const Polyline& actual, double TOL) {
-    const double first = actual.front().offset;
-    const double last = actual.back().offset;
-    const auto inside = std::ranges::find_if(ground, [&](SectionPoint point) { return point.offset >= first - TOL; });
-    const auto beyond = std::ranges::find_if(ground, [&](SectionPoint point) { return point.offset > last + TOL; });
-    Polyline result(ground.begin(), inside);
+/// A surface laid over part of another's width: the new one where it reaches, the old one on either side, with a
+/// step at each end of the new one.
+Polyline laid_over(const Polyline& old, const Polyline& laid, double TOL) {
+    if (laid.empty()) return old;
+    const double first = laid.front().offset;
+    const double last = laid.back().offset;
+    const auto inside = std::ranges::find_if(old, [&](SectionPoint point) { return point.offset >= first - TOL; });
+    const auto beyond = std::ranges::find_if(old, [&](SectionPoint point) { return point.offset > last + TOL; });
+    Polyline result(old.begin(), inside);
     const auto add_step = [&](double offset, Polyline::const_iterator next) {
-        if (next == ground.begin() || next == ground.end()) return;
+        if (next == old.begin() || next == old.end()) return;
         result.push_back({offset, SECTELEV(offset, *(next - 1), *next, TOL)});
     };
     add_step(first, inside);
-    result.insert(result.end(), actual.begin(), actual.end());
+    result.insert(result.end(), laid.begin(), laid.end());
     add_step(last, beyond);
-    result.insert(result.end(), beyond, ground.end());
+    result.insert(result.end(), beyond, old.end());
     return result;
+}
+
+/// The ground after an actual surface: that surface where it reaches, the old ground on either side, and each layer
+/// below it. A layer takes the top that the takeoff gave it, under the ground and the layers above, before the ground
+/// moves: where it was surveyed above the old ground, a fill placed on that ground must not lift it.
+void lay_ground(std::vector<Polyline>& originals, const Polyline& actual, double TOL) {
+    for (std::size_t layer = 1; layer < originals.size(); ++layer) {
+        for (std::size_t above = 0; above < layer; ++above) {
+            const Polyline capped = CLIPSURF(originals[layer], originals[above], Keep::below, TOL).points;
+            originals[layer] = laid_over(originals[layer], capped, TOL);
+        }
+    }
+    Polyline& ground = originals.front();
+    ground = laid_over(ground, actual, TOL);
+    for (std::size_t layer = 1; layer < originals.size(); ++layer) {
+        originals[layer] = CLIPSURF(originals[layer], ground, Keep::below, TOL).points;
+    }
 }
 
 std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, const SectionSurfaces& section,
@@ -192,12 +218,8 @@ std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, con
         VOLREC whole = graded_areas(Takeoff(project, originals, buffers), actual, TOL);
         areas[stage] = {std::move(whole), areas_inside(Takeoff(project, originals, buffers), actual, overbreak, TOL)};
 
-        Polyline& ground = originals.front();
-        ground = ground_after(ground, actual, TOL);
-        for (std::size_t layer = 1; layer < originals.size(); ++layer) {
-            originals[layer] = CLIPSURF(originals[layer], ground, Keep::below, TOL).points;
-        }
-        for (const Side side : both_sides) recut_overbreak(overbreak[side], side, ground, TOL);
+        lay_ground(originals, actual, TOL);
+        for (const Side side : both_sides) recut_overbreak(overbreak[side], side, originals.front(), TOL);
     }
     return areas;
 }
