@@ -34,8 +34,15 @@ double centre_elevation(const Polyline& surface, double TOL) {
 /// and the sums are kept in the run's buffers, so that a takeoff takes no memory of its own.
 class Takeoff {
 public:
-    Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers)
-        : originals_(originals), buffers_(buffers), stripped_down_to_(buffers.stripped_down_to), cuts_(buffers.cuts) {
+    /// The layers lie nowhere above an earlier ground: a stage that dug them out took them away, and one that filled
+    /// over them did not lift them.
+    Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers,
+            std::span<const Polyline> earlier_grounds = {})
+        : originals_(originals),
+          earlier_grounds_(earlier_grounds),
+          buffers_(buffers),
+          stripped_down_to_(buffers.stripped_down_to),
+          cuts_(buffers.cuts) {
         stripped_down_to_.assign(originals.size(), std::nullopt);
         cuts_.assign(originals.size(), AreaSum());
         // Stripping goes down to the next surface that this section has, and needs that surface to be measured at all.
@@ -54,6 +61,7 @@ public:
         std::vector<const Polyline*>& scanned = buffers_.surfaces;
         scanned.assign(surfaces);
         for (const Polyline& original : originals_) scanned.push_back(&original);
+        for (const Polyline& earlier : earlier_grounds_) scanned.push_back(&earlier);
         for_each_column(scanned, buffers_.columns, [&](const Column& column) {
             const Level level = column.levels.front();
             const Level ground = tops(column).front();
@@ -93,7 +101,16 @@ public:
     }
 
 private:
-    std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
+    std::span<const Level> tops(const Column& column) const {
+        return column.levels.last(originals_.size() + earlier_grounds_.size()).first(originals_.size());
+    }
+    /// The lowest of the earlier grounds, where there is one; else the ground itself.
+    double cap(const Column& column, double ground) const {
+        for (const Level earlier : column.levels.last(earlier_grounds_.size())) {
+            if (earlier) ground = std::min(ground, *earlier);
+        }
+        return ground;
+    }
 
     /// Stripped material is taken out wherever a surface lies above its bottom, and with it all that lies on it.
     /// The ground that is left is the bottom of the lowest such material; nothing where there is none. Where the
@@ -114,9 +131,10 @@ private:
         const std::span<const Level> levels = tops(column);
         std::size_t material = 0;
         double top = *levels.front();
+        const double lowest_ground = cap(column, top);
         for (std::size_t below = 1; below < levels.size(); ++below) {
             if (!levels[below]) continue;
-            const double bottom = std::min(*levels[below], top);
+            const double bottom = std::min({*levels[below], top, lowest_ground});
             if (!visit(Stratum{material, top, bottom, stripped_down_to_[material] == below})) return;
             material = below;
             top = bottom;
@@ -125,6 +143,7 @@ private:
     }
 
     const std::vector<Polyline>& originals_;
+    std::span<const Polyline> earlier_grounds_;
     EndAreaBuffers& buffers_;
     std::vector<std::optional<std::size_t>>& stripped_down_to_;
     std::vector<AreaSum>& cuts_;
@@ -174,7 +193,6 @@ VOLREC areas_inside(Takeoff&& takeoff, const Polyline& actual, const PerSide<Pol
 /// A surface laid over part of another's width: the new one where it reaches, the old one on either side, with a
 /// step at each end of the new one.
 Polyline laid_over(const Polyline& old, const Polyline& laid, double TOL) {
-    if (laid.empty()) return old;
     const double first = laid.front().offset;
     const double last = laid.back().offset;
     const auto inside = std::ranges::find_if(old, [&](SectionPoint point) { return point.offset >= first - TOL; });
@@ -191,35 +209,23 @@ Polyline laid_over(const Polyline& old, const Polyline& laid, double TOL) {
     return result;
 }
 
-/// The ground after an actual surface: that surface where it reaches, the old ground on either side, and each layer
-/// below it. A layer takes the top that the takeoff gave it, under the ground and the layers above, before the ground
-/// moves: where it was surveyed above the old ground, a fill placed on that ground must not lift it.
-void lay_ground(std::vector<Polyline>& originals, const Polyline& actual, double TOL) {
-    for (std::size_t layer = 1; layer < originals.size(); ++layer) {
-        for (std::size_t above = 0; above < layer; ++above) {
-            const Polyline capped = CLIPSURF(originals[layer], originals[above], Keep::below, TOL).points;
-            originals[layer] = laid_over(originals[layer], capped, TOL);
-        }
-    }
-    Polyline& ground = originals.front();
-    ground = laid_over(ground, actual, TOL);
-    for (std::size_t layer = 1; layer < originals.size(); ++layer) {
-        originals[layer] = CLIPSURF(originals[layer], ground, Keep::below, TOL).points;
-    }
-}
-
 std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, const SectionSurfaces& section,
                                                      PerSide<Polyline> overbreak, double TOL, EndAreaBuffers& buffers) {
     std::vector<std::optional<ActualAreas>> areas(section.actual.size());
+    // Each stage's actual surface becomes the ground of the next; the layers stay as surveyed, under every ground.
     std::vector<Polyline> originals = section.originals;
+    std::vector<Polyline> earlier_grounds;
     for (std::size_t stage = 0; stage < areas.size(); ++stage) {
         const Polyline& actual = section.actual[stage];
         if (actual.empty()) continue;
-        VOLREC whole = graded_areas(Takeoff(project, originals, buffers), actual, TOL);
-        areas[stage] = {std::move(whole), areas_inside(Takeoff(project, originals, buffers), actual, overbreak, TOL)};
+        const auto takeoff = [&] { return Takeoff(project, originals, buffers, earlier_grounds); };
+        VOLREC whole = graded_areas(takeoff(), actual, TOL);
+        areas[stage] = {std::move(whole), areas_inside(takeoff(), actual, overbreak, TOL)};
 
-        lay_ground(originals, actual, TOL);
-        for (const Side side : both_sides) recut_overbreak(overbreak[side], side, originals.front(), TOL);
+        Polyline& ground = originals.front();
+        earlier_grounds.push_back(ground);
+        ground = laid_over(ground, actual, TOL);
+        for (const Side side : both_sides) recut_overbreak(overbreak[side], side, ground, TOL);
     }
     return areas;
 }
