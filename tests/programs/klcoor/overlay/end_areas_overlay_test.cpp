@@ -86,19 +86,20 @@ public:
         return {area, x};
     }
 
-    /// The offsets over which some piece has an area: each piece is connected, and so is its shadow.
+    /// The offsets over which some piece has an area: each piece is connected, and so is its shadow. A sliver that
+    /// two overlays of one boundary leave between them is no piece: it is worn away first.
     std::vector<std::pair<double, double>> shadow() const {
+        constexpr double wear = 1e-6;
+        const Region worn(GEOSBuffer_r(geos(), get(), -wear, 1));
         std::vector<std::pair<double, double>> spans;
-        for (int i = 0; i < GEOSGetNumGeometries_r(geos(), get()); ++i) {
-            const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), get(), i);
-            double area = 0;
-            GEOSArea_r(geos(), piece, &area);
-            if (area < 1e-9) continue;
+        for (int i = 0; i < GEOSGetNumGeometries_r(geos(), worn.get()); ++i) {
+            const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), worn.get(), i);
+            if (GEOSisEmpty_r(geos(), piece)) continue;
             double left = 0;
             double right = 0;
             GEOSGeom_getXMin_r(geos(), piece, &left);
             GEOSGeom_getXMax_r(geos(), piece, &right);
-            spans.emplace_back(left, right);
+            spans.emplace_back(left - wear, right + wear);
         }
         return spans;
     }
@@ -144,33 +145,45 @@ struct Expected {
 /// material above reaches down to the next.
 class Strata {
 public:
-    Strata(const Project& project, const std::vector<Polyline>& originals) : project_(project), originals_(originals) {
+    Strata(const Project& project, const std::vector<Polyline>& originals) {
+        for (std::size_t k = 0; k < originals.size(); ++k) {
+            stripped_.push_back(project.surfaces[k].stripped);
+            spans_.push_back(span_of(originals[k]));
+        }
         for (std::size_t k = 0; k < originals.size(); ++k) {
             Region below = under(originals[k]);
             for (std::size_t above = 0; above < k; ++above) {
-                if (originals[above].size() < 2) continue;
-                below = below & (tops_[above] | (strips({{-1e6, 1e6}}) - strips(span_of(originals[above]))));
+                if (spans_[above].empty()) continue;
+                below = below & (tops_[above] | (strips({{-1e6, 1e6}}) - strips(spans_[above])));
             }
             tops_.push_back(std::move(below));
         }
-        for (std::size_t k = 0; k < originals.size(); ++k) {
-            Region material = tops_[k];
-            for (std::size_t deeper = k + 1; deeper < originals.size(); ++deeper) material = material - tops_[deeper];
-            materials_.push_back(std::move(material));
-        }
+        find_materials();
+    }
+
+    /// After an actual surface, the ground is that surface where it reaches, and each layer stays where it was
+    /// under it.
+    Strata after(const Polyline& actual) const {
+        Strata next = *this;
+        next.tops_[0] = (tops_[0] - strips(span_of(actual))) | under(actual);
+        next.spans_[0] = {
+            {std::min(spans_[0][0].first, actual.front().offset), std::max(spans_[0][0].second, actual.back().offset)}};
+        for (std::size_t k = 1; k < tops_.size(); ++k) next.tops_[k] = tops_[k] & next.tops_[0];
+        next.find_materials();
+        return next;
     }
 
     /// What a surface digs: down to itself, and where it lies above the bottom of a stripped layer that has
     /// thickness there, down to that bottom.
     Region dig(const Polyline& surface) const {
-        const Region columns = strips(span_of(surface)) & strips(span_of(originals_[0]));
+        const Region columns = strips(span_of(surface)) & strips(spans_[0]);
         const Region ground = tops_[0] & columns;
         Region dug = over(surface) & ground;
-        for (std::size_t m = 0; m + 1 < originals_.size(); ++m) {
+        for (std::size_t m = 0; m + 1 < spans_.size(); ++m) {
             std::size_t next = m + 1;
-            while (next < originals_.size() && originals_[next].size() < 2) ++next;
-            if (!project_.surfaces[m].stripped || next == originals_.size() || originals_[m].size() < 2) continue;
-            const Region there = strips(span_of(originals_[next]));
+            while (next < spans_.size() && spans_[next].empty()) ++next;
+            if (!stripped_[m] || next == spans_.size() || spans_[m].empty()) continue;
+            const Region there = strips(spans_[next]);
             const Region bed = there - tops_[next];
             const Spans thick = (materials_[m] & there).shadow();
             const Spans lifted = (under(surface) & bed).shadow();
@@ -181,14 +194,14 @@ public:
 
     Expected graded(const Polyline& surface) const {
         const Region dug = dig(surface);
-        const Region columns = strips(span_of(surface)) & strips(span_of(originals_[0]));
+        const Region columns = strips(span_of(surface)) & strips(spans_[0]);
         const Region left = (tops_[0] & columns) - dug;
         return {cuts_in(dug), (under(surface) & (columns - left)).measure()};
     }
 
     /// An undercut takes out what lies above it and below what the earthwork surface left.
     Expected undercut(const Polyline& undercut, const Polyline& earthwork) const {
-        const Region columns = strips(span_of(undercut)) & strips(span_of(originals_[0]));
+        const Region columns = strips(span_of(undercut)) & strips(spans_[0]);
         const Region left = (tops_[0] & columns) - dig(earthwork);
         return {cuts_in(over(undercut) & left), {}};
     }
@@ -210,9 +223,18 @@ private:
         return both;
     }
 
-    const Project& project_;
-    const std::vector<Polyline>& originals_;
-    /// For each surface, the region below its top.
+    void find_materials() {
+        materials_.clear();
+        for (std::size_t k = 0; k < tops_.size(); ++k) {
+            Region material = tops_[k];
+            for (std::size_t deeper = k + 1; deeper < tops_.size(); ++deeper) material = material - tops_[deeper];
+            materials_.push_back(std::move(material));
+        }
+    }
+
+    std::vector<bool> stripped_;
+    /// For each surface, the offsets that it covers, and the region below its top.
+    std::vector<Spans> spans_;
     std::vector<Region> tops_;
     std::vector<Region> materials_;
 };
@@ -251,6 +273,26 @@ std::vector<Polyline> random_originals(Random& random, int materials, double gra
     return originals;
 }
 
+double elevation_on(const Polyline& line, double offset) {
+    const auto next = std::ranges::find_if(line, [&](SectionPoint point) { return point.offset > offset; });
+    const SectionPoint from = *(next - 1);
+    return from.elevation + (next->elevation - from.elevation) * (offset - from.offset) / (next->offset - from.offset);
+}
+
+/// Stages of work on the ground: each fills and digs at random over part of the section.
+std::vector<Polyline> random_stages(Random& random, const Polyline& ground, int stages) {
+    std::vector<Polyline> actual(stages);
+    for (Polyline& stage : actual) {
+        const double left = random.between(-80, -20);
+        const double right = random.between(20, 80);
+        for (int n = 0; n <= 12; ++n) {
+            const double offset = left + (right - left) * n / 12;
+            stage.push_back({to_single(offset), to_single(elevation_on(ground, offset) + random.between(-4, 3))});
+        }
+    }
+    return actual;
+}
+
 /// A template whose layers, ditch and slopes are drawn at random, with a toe where it has a ditch.
 TEMPLATE random_template(Random& random, int pavement_layers, bool undercut) {
     std::vector<TemplateLine> surfaces;
@@ -286,10 +328,10 @@ TEMPLATE random_template(Random& random, int pavement_layers, bool undercut) {
     return design;
 }
 
-/// Designs a road of random sections and measures them again from the stored sections.
-TestRoad random_road(Random& random, const std::vector<SURFROW>& materials, const std::vector<std::string>& design,
-                     int sections, Workspace& space) {
-    TestRoad road(materials, design);
+/// Designs a road of random sections, and measures it again from the sections that the design stored.
+void design_random_road(Random& random, const std::vector<SURFROW>& materials, const std::vector<std::string>& design,
+                        const std::vector<std::string>& actual, int sections, Workspace& space) {
+    TestRoad road(materials, design, actual);
     road.project.MNOP = 60;
     const bool undercut = design.back().starts_with("UNDERCUT");
     const int pavement_layers = std::ssize(design) - 1 - undercut;
@@ -302,17 +344,22 @@ TestRoad random_road(Random& random, const std::vector<SURFROW>& materials, cons
     }
     for (int i = 0; i < sections; ++i) {
         const double station = 25.0 * i;
-        road.add_section(station, random_originals(random, std::ssize(materials), 100));
+        std::vector<Polyline> surfaces = random_originals(random, std::ssize(materials), 100);
+        const std::vector<Polyline> stages = random_stages(random, surfaces.front(), std::ssize(actual));
+        surfaces.resize(materials.size() + design.size());
+        surfaces.insert(surfaces.end(), stages.begin(), stages.end());
+        road.add_section(station, surfaces);
     }
     road.store(space);
     EXPECT_EQ(space.run(KLCOOR, range_keys(0, 99999)).next, "KLMENU");
     space.put("SEC", "-1");
     EXPECT_EQ(space.run(KLCOOR).next, "KLMENU");
-    return road;
 }
 
+/// Areas are stored as singles, and one below the tolerance as none, whose centroid is of no account.
 void expect_same(EndArea found, EndArea expected, const char* what) {
     EXPECT_NEAR(found.area, expected.area, 0.002 + 1e-6 * expected.area) << what;
+    if (expected.area < 0.002) return;
     const double moment = expected.area * expected.centroid;
     EXPECT_NEAR(found.area * found.centroid, moment, 0.02 + 1e-6 * std::abs(moment)) << what;
 }
@@ -321,17 +368,20 @@ TEST(EndAreaOverlay, HoldsForRandomRoads) {
     const struct {
         std::vector<SURFROW> materials;
         std::vector<std::string> design;
+        std::vector<std::string> actual;
     } projects[] = {
-        {{{"TOPSOIL", 0, true}, {"SOIL"}, {"ROCK"}}, {"SUBGRADE"}},
-        {{{"SAND"}, {"PEAT", 0, true}, {"CLAY"}}, {"TOP", "SUBGRADE", "UNDERCUT"}},
-        {{{"TOPSOIL", 0, true}, {"SOIL"}, {"MUCK", 0, true}, {"ROCK"}}, {"TOP", "BASE", "SUBGRADE", "UNDERCUT"}},
-        {{{"EARTH"}, {"ROCK"}}, {"SUBGRADE", "UNDERCUT"}},
+        {{{"TOPSOIL", 0, true}, {"SOIL"}, {"ROCK"}}, {"SUBGRADE"}, {}},
+        {{{"SAND"}, {"PEAT", 0, true}, {"CLAY"}}, {"TOP", "SUBGRADE", "UNDERCUT"}, {"MAY", "JUNE"}},
+        {{{"TOPSOIL", 0, true}, {"SOIL"}, {"MUCK", 0, true}, {"ROCK"}},
+         {"TOP", "BASE", "SUBGRADE", "UNDERCUT"},
+         {"MAY", "JUNE", "JULY"}},
+        {{{"EARTH"}, {"ROCK"}}, {"SUBGRADE", "UNDERCUT"}, {}},
     };
     Random random(2027);
     int measured = 0;
-    for (const auto& [materials, design] : projects) {
+    for (const auto& [materials, design, actual] : projects) {
         Workspace space;
-        const TestRoad road = random_road(random, materials, design, 75, space);
+        design_random_road(random, materials, design, actual, 75, space);
         const Project project = read_project(space.files);
         const DesignRoles roles = design_roles(project);
         const std::optional<RecordFile> pavement =
@@ -358,6 +408,17 @@ TEST(EndAreaOverlay, HoldsForRandomRoads) {
                 const Region between = under(surface(layer)) & over(surface(layer + 1));
                 expect_same(read_pavement(*pavement, record, roles.NE - 1).layers[layer - 1], between.measure(),
                             "pavement");
+            }
+            // Each stage is measured against what the one before it left.
+            Strata stage = strata;
+            for (int a = 1; a <= project.NA; ++a) {
+                SCOPED_TRACE(testing::Message() << "stage " << a);
+                const Polyline worked = stored_points(space, i, project.NO + project.ND + a);
+                const VOLREC dug = stored_areas(space, KLAV(a), record);
+                const Expected left = stage.graded(worked);
+                for (int k = 0; k < project.NO; ++k) expect_same(dug.materials[k], left.cuts[k], "stage cut");
+                expect_same(fill_of(dug), left.fill, "stage fill");
+                stage = stage.after(worked);
             }
             ++measured;
         }
