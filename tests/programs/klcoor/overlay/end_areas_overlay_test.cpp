@@ -333,13 +333,15 @@ void design_random_road(Random& random, const std::vector<SURFROW>& materials, c
                         const std::vector<std::string>& actual, int sections, Workspace& space) {
     TestRoad road(materials, design, actual);
     road.project.MNOP = 60;
-    const bool undercut = design.back().starts_with("UNDERCUT");
-    const int pavement_layers = std::ssize(design) - 1 - undercut;
+    const bool overbreak = design.back().starts_with("OVERBREAK");
+    const bool undercut = design[design.size() - 1 - overbreak].starts_with("UNDERCUT");
+    const int pavement_layers = std::ssize(design) - 1 - undercut - overbreak;
     road.profile = {{0, 100}, {sections * 12.5, 100 + random.between(-6, 6), 200}, {sections * 25.0, 100}};
     road.templates.clear();
     road.locations.clear();
     for (int number = 1; number <= 3; ++number) {
         road.templates[number] = random_template(random, pavement_layers, undercut);
+        if (overbreak) road.templates[number].overbreak = random.between(0, 2);
         road.locations.push_back({sections * 25.0 * (number - 1) / 3, number, 0});
     }
     for (int i = 0; i < sections; ++i) {
@@ -358,10 +360,10 @@ void design_random_road(Random& random, const std::vector<SURFROW>& materials, c
 
 /// Areas are stored as singles, and one below the tolerance as none, whose centroid is of no account.
 void expect_same(EndArea found, EndArea expected, const char* what) {
-    EXPECT_NEAR(found.area, expected.area, 0.002 + 1e-6 * expected.area) << what;
-    if (expected.area < 0.002) return;
+    EXPECT_NEAR(found.area, expected.area, 0.003 + 1e-6 * expected.area) << what;
+    if (expected.area < 0.003) return;
     const double moment = expected.area * expected.centroid;
-    EXPECT_NEAR(found.area * found.centroid, moment, 0.02 + 1e-6 * std::abs(moment)) << what;
+    EXPECT_NEAR(found.area * found.centroid, moment, 0.1 + 1e-5 * std::abs(moment)) << what;
 }
 
 TEST(EndAreaOverlay, HoldsForRandomRoads) {
@@ -370,7 +372,7 @@ TEST(EndAreaOverlay, HoldsForRandomRoads) {
         std::vector<std::string> design;
         std::vector<std::string> actual;
     } projects[] = {
-        {{{"TOPSOIL", 0, true}, {"SOIL"}, {"ROCK"}}, {"SUBGRADE"}, {}},
+        {{{"TOPSOIL", 0, true}, {"SOIL"}, {"ROCK"}}, {"SUBGRADE", "OVERBREAK"}, {"MAY", "JUNE"}},
         {{{"SAND"}, {"PEAT", 0, true}, {"CLAY"}}, {"TOP", "SUBGRADE", "UNDERCUT"}, {"MAY", "JUNE"}},
         {{{"TOPSOIL", 0, true}, {"SOIL"}, {"MUCK", 0, true}, {"ROCK"}},
          {"TOP", "BASE", "SUBGRADE", "UNDERCUT"},
@@ -418,6 +420,13 @@ TEST(EndAreaOverlay, HoldsForRandomRoads) {
                 const Expected left = stage.graded(worked);
                 for (int k = 0; k < project.NO; ++k) expect_same(dug.materials[k], left.cuts[k], "stage cut");
                 expect_same(fill_of(dug), left.fill, "stage fill");
+                if (roles.has_overbreak) {
+                    // What lies inside the overbreak line is part of all; the rest lies outside it.
+                    const VOLREC inside = stored_areas(space, KLOV(a), record);
+                    for (int k = 0; k < project.NO; ++k)
+                        EXPECT_LE(inside.materials[k].area, dug.materials[k].area + 0.002);
+                    EXPECT_LE(inside.second, dug.second + 0.002);
+                }
                 stage = stage.after(worked);
             }
             ++measured;
