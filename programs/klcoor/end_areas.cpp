@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "lib/design/area_sum.h"
 #include "lib/project/design_roles.h"
@@ -56,16 +57,21 @@ public:
     Takeoff(const Takeoff&) = delete;
     Takeoff& operator=(const Takeoff&) = delete;
 
-    /// Visits the columns of these surfaces where the first of them and the ground are; the originals' levels follow.
+    /// Visits the columns of these surfaces where the first of them and the ground are; the levels of the earlier
+    /// grounds and then of the originals follow.
     void scan(std::initializer_list<const Polyline*> surfaces, auto visit) {
         std::vector<const Polyline*>& scanned = buffers_.surfaces;
         scanned.assign(surfaces);
-        for (const Polyline& original : originals_) scanned.push_back(&original);
         for (const Polyline& earlier : earlier_grounds_) scanned.push_back(&earlier);
+        for (const Polyline& original : originals_) scanned.push_back(&original);
         for_each_column(scanned, buffers_.columns, [&](const Column& column) {
             const Level level = column.levels.front();
             const Level ground = tops(column).front();
-            if (level && ground) visit(column, *level, *ground);
+            if (!level || !ground) return;
+            if (!earlier_grounds_.empty()) [[unlikely]] {
+                lower_under_earlier_grounds(surfaces.size());
+            }
+            visit(column, *level, *ground);
         });
     }
 
@@ -101,15 +107,19 @@ public:
     }
 
 private:
-    std::span<const Level> tops(const Column& column) const {
-        return column.levels.last(originals_.size() + earlier_grounds_.size()).first(originals_.size());
-    }
-    /// The lowest of the earlier grounds, where there is one; else the ground itself.
-    double cap(const Column& column, double ground) const {
-        for (const Level earlier : column.levels.last(earlier_grounds_.size())) {
-            if (earlier) ground = std::min(ground, *earlier);
+    std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
+
+    /// Lowers the layers of the column being visited, whose levels the run's room holds, so that none lies above an
+    /// earlier ground; the earlier grounds come right after the surfaces scanned.
+    void lower_under_earlier_grounds(std::size_t surfaces) {
+        const std::span<Level> levels = buffers_.columns.levels;
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const Level earlier : levels.subspan(surfaces, earlier_grounds_.size())) {
+            if (earlier) lowest = std::min(lowest, *earlier);
         }
-        return ground;
+        for (Level& layer : levels.last(originals_.size() - 1)) {
+            if (layer) layer = std::min(*layer, lowest);
+        }
     }
 
     /// Stripped material is taken out wherever a surface lies above its bottom, and with it all that lies on it.
@@ -131,10 +141,9 @@ private:
         const std::span<const Level> levels = tops(column);
         std::size_t material = 0;
         double top = *levels.front();
-        const double lowest_ground = cap(column, top);
         for (std::size_t below = 1; below < levels.size(); ++below) {
             if (!levels[below]) continue;
-            const double bottom = std::min({*levels[below], top, lowest_ground});
+            const double bottom = std::min(*levels[below], top);
             if (!visit(Stratum{material, top, bottom, stripped_down_to_[material] == below})) return;
             material = below;
             top = bottom;
