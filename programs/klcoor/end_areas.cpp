@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "lib/design/area_sum.h"
 #include "lib/project/design_roles.h"
@@ -34,8 +35,15 @@ double centre_elevation(const Polyline& surface, double TOL) {
 /// and the sums are kept in the run's buffers, so that a takeoff takes no memory of its own.
 class Takeoff {
 public:
-    Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers)
-        : originals_(originals), buffers_(buffers), stripped_down_to_(buffers.stripped_down_to), cuts_(buffers.cuts) {
+    /// The layers lie nowhere above an earlier ground: a stage that dug them out took them away, and one that filled
+    /// over them did not lift them.
+    Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers,
+            std::span<const Polyline> earlier_grounds = {})
+        : originals_(originals),
+          earlier_grounds_(earlier_grounds),
+          buffers_(buffers),
+          stripped_down_to_(buffers.stripped_down_to),
+          cuts_(buffers.cuts) {
         stripped_down_to_.assign(originals.size(), std::nullopt);
         cuts_.assign(originals.size(), AreaSum());
         // Stripping goes down to the next surface that this section has, and needs that surface to be measured at all.
@@ -49,15 +57,21 @@ public:
     Takeoff(const Takeoff&) = delete;
     Takeoff& operator=(const Takeoff&) = delete;
 
-    /// Visits the columns of these surfaces where the first of them and the ground are; the originals' levels follow.
+    /// Visits the columns of these surfaces where the first of them and the ground are; the levels of the earlier
+    /// grounds and then of the originals follow.
     void scan(std::initializer_list<const Polyline*> surfaces, auto visit) {
         std::vector<const Polyline*>& scanned = buffers_.surfaces;
         scanned.assign(surfaces);
+        for (const Polyline& earlier : earlier_grounds_) scanned.push_back(&earlier);
         for (const Polyline& original : originals_) scanned.push_back(&original);
         for_each_column(scanned, buffers_.columns, [&](const Column& column) {
             const Level level = column.levels.front();
             const Level ground = tops(column).front();
-            if (level && ground) visit(column, *level, *ground);
+            if (!level || !ground) return;
+            if (!earlier_grounds_.empty()) [[unlikely]] {
+                lower_under_earlier_grounds(surfaces.size());
+            }
+            visit(column, *level, *ground);
         });
     }
 
@@ -95,13 +109,27 @@ public:
 private:
     std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
 
+    /// Lowers the layers of the column being visited, whose levels the run's room holds, so that none lies above an
+    /// earlier ground; the earlier grounds come right after the surfaces scanned.
+    void lower_under_earlier_grounds(std::size_t surfaces) {
+        const std::span<Level> levels = buffers_.columns.levels;
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const Level earlier : levels.subspan(surfaces, earlier_grounds_.size())) {
+            if (earlier) lowest = std::min(lowest, *earlier);
+        }
+        for (Level& layer : levels.last(originals_.size() - 1)) {
+            if (layer) layer = std::min(*layer, lowest);
+        }
+    }
+
     /// Stripped material is taken out wherever a surface lies above its bottom, and with it all that lies on it.
-    /// The ground that is left is the bottom of the lowest such material; nothing where there is none.
+    /// The ground that is left is the bottom of the lowest such material; nothing where there is none. Where the
+    /// layer has pinched out there is nothing to take out, so nothing is dug down to it.
     std::optional<double> stripped_ground(const Column& column, double level) const {
         std::optional<double> left;
         if (!lowest_stripped_) return left;
         for_each_stratum(column, [&](const Stratum& stratum) {
-            if (stratum.stripped && *stratum.bottom < level) left = stratum.bottom;
+            if (stratum.stripped && *stratum.bottom < std::min(level, stratum.top)) left = stratum.bottom;
             return stratum.material < *lowest_stripped_;
         });
         return left;
@@ -124,6 +152,7 @@ private:
     }
 
     const std::vector<Polyline>& originals_;
+    std::span<const Polyline> earlier_grounds_;
     EndAreaBuffers& buffers_;
     std::vector<std::optional<std::size_t>>& stripped_down_to_;
     std::vector<AreaSum>& cuts_;
@@ -157,46 +186,54 @@ VOLREC areas_inside(Takeoff&& takeoff, const Polyline& actual, const PerSide<Pol
         if (overbreak[side].empty() || outward(side) * (column.offset - overbreak[side].front().offset) < 0) {
             takeoff.grade(column, level, ground);
         } else if (line) {
-            // An earlier stage may have dug behind the line; the hole that it left is no fill.
-            takeoff.grade(column, std::max(level, std::min(*line, ground)), ground);
+            // Where the actual was dug below the line, it is paid only down to the line, and nothing was placed:
+            // neither a stripped layer under it nor a hole that an earlier stage dug behind it is refilled.
+            const double pay_line = std::min(*line, ground);
+            if (level >= pay_line) {
+                takeoff.grade(column, level, ground);
+            } else {
+                takeoff.excavate(column, ground, pay_line);
+            }
         }
     });
     return takeoff.record(actual, TOL);
 }
 
-/// The actual surface, with the old ground on either side. The steps at its ends are those that were measured.
-Polyline ground_after(const Polyline& ground, const Polyline& actual, double TOL) {
-    const double first = actual.front().offset;
-    const double last = actual.back().offset;
-    const auto inside = std::ranges::find_if(ground, [&](SectionPoint point) { return point.offset >= first - TOL; });
-    const auto beyond = std::ranges::find_if(ground, [&](SectionPoint point) { return point.offset > last + TOL; });
-    Polyline result(ground.begin(), inside);
+/// A surface laid over part of another's width: the new one where it reaches, the old one on either side, with a
+/// step at each end of the new one.
+Polyline laid_over(const Polyline& old, const Polyline& laid, double TOL) {
+    const double first = laid.front().offset;
+    const double last = laid.back().offset;
+    const auto inside = std::ranges::find_if(old, [&](SectionPoint point) { return point.offset >= first - TOL; });
+    const auto beyond = std::ranges::find_if(old, [&](SectionPoint point) { return point.offset > last + TOL; });
+    Polyline result(old.begin(), inside);
     const auto add_step = [&](double offset, Polyline::const_iterator next) {
-        if (next == ground.begin() || next == ground.end()) return;
+        if (next == old.begin() || next == old.end()) return;
         result.push_back({offset, SECTELEV(offset, *(next - 1), *next, TOL)});
     };
     add_step(first, inside);
-    result.insert(result.end(), actual.begin(), actual.end());
+    result.insert(result.end(), laid.begin(), laid.end());
     add_step(last, beyond);
-    result.insert(result.end(), beyond, ground.end());
+    result.insert(result.end(), beyond, old.end());
     return result;
 }
 
 std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, const SectionSurfaces& section,
                                                      PerSide<Polyline> overbreak, double TOL, EndAreaBuffers& buffers) {
     std::vector<std::optional<ActualAreas>> areas(section.actual.size());
+    // Each stage's actual surface becomes the ground of the next; the layers stay as surveyed, under every ground.
     std::vector<Polyline> originals = section.originals;
+    std::vector<Polyline> earlier_grounds;
     for (std::size_t stage = 0; stage < areas.size(); ++stage) {
         const Polyline& actual = section.actual[stage];
         if (actual.empty()) continue;
-        VOLREC whole = graded_areas(Takeoff(project, originals, buffers), actual, TOL);
-        areas[stage] = {std::move(whole), areas_inside(Takeoff(project, originals, buffers), actual, overbreak, TOL)};
+        const auto takeoff = [&] { return Takeoff(project, originals, buffers, earlier_grounds); };
+        VOLREC whole = graded_areas(takeoff(), actual, TOL);
+        areas[stage] = {std::move(whole), areas_inside(takeoff(), actual, overbreak, TOL)};
 
         Polyline& ground = originals.front();
-        ground = ground_after(ground, actual, TOL);
-        for (std::size_t layer = 1; layer < originals.size(); ++layer) {
-            originals[layer] = CLIPSURF(originals[layer], ground, Keep::below, TOL).points;
-        }
+        earlier_grounds.push_back(ground);
+        ground = laid_over(ground, actual, TOL);
         for (const Side side : both_sides) recut_overbreak(overbreak[side], side, ground, TOL);
     }
     return areas;

@@ -35,7 +35,7 @@ Balance cut_at_balance_points(const std::vector<IntervalEarth>& intervals, doubl
     double side = 0;
     for (const IntervalEarth& interval : intervals) {
         const double next = ordinate + interval.compacted_cut - interval.fill;
-        const bool crosses = side * next < 0 && &interval != &intervals.back();
+        const bool crosses = side * next < 0;
         Place place{balance.stretches.size() - 1, 1};
         if (crosses) place.share = std::abs(next - ordinate) > TOL ? ordinate / (ordinate - next) : 0;
         balance.places.push_back(place);

@@ -15,7 +15,8 @@ struct IntervalEarth {
 };
 
 /// For each interval, the bank volume that one unit of its fill takes. The last interval is the tail to the end of
-/// construction, which stays with the stretch before it. `ground_factor` serves when the road has no cut to go by.
+/// construction, which is shared at a balance point in it like any other. `ground_factor` serves when the road has
+/// no cut to go by.
 std::vector<double> fill_factors(const std::vector<IntervalEarth>& intervals, double ground_factor, double TOL);
 
 }  // namespace vorentis::klquan

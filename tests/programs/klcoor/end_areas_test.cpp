@@ -66,6 +66,18 @@ TEST(EndAreas, StrippingDigsThroughWhatLiesOnTheStrippedLayerAndBooksEachMateria
     }
 }
 
+TEST(EndAreas, AStrippedLayerIsDugDownToOnlyWhereItHasThickness) {
+    // Sand 1 deep over stripped peat 1 deep for |x| <= 5, thinning out to nothing at 8, under a fill 1.5 high that
+    // catches at 15. The sand is dug only where peat lies beneath it, 16 wide; the peat is 2 (5 + 1.5) = 13. The
+    // fill stands on the clay there and on the sand beyond: 40.5 + 16 + 13.
+    const Project project = TestRoad({{"SAND"}, {"PEAT", 0, true}, {"CLAY"}}).project;
+    const Polyline clay{{-100, 99}, {-8, 99}, {-5, 98}, {5, 98}, {8, 99}, {100, 99}};
+    const Polyline fill{{-15, 100}, {-12, 101.5}, {12, 101.5}, {15, 100}};
+    const VOLREC areas = ENDAREA(project, {{level(100), level(99), clay}, {fill}}, TOL).earthwork.value();
+    EXPECT_THAT(areas.materials, ElementsAre(IsArea(16, 0), IsArea(13, 0), nothing));
+    EXPECT_THAT(fill_of(areas), IsArea(40.5 + 16 + 13, 0));
+}
+
 TEST(EndAreas, AnUndercutTakesOutOnlyWhatLiesBelowTheStrippedGround) {
     // A fill 1.5 high and 24 wide with 2:1 slopes, over topsoil 1 deep that is stripped, and an undercut 20 wide.
     const Project project = TestRoad({{"TOPSOIL", 0, true}, {"SOIL"}}, {"SUBGRADE", "UNDERCUT"}).project;
@@ -105,6 +117,34 @@ TEST(EndAreas, EachActualSurfaceStartsFromWhatTheLastOneLeft) {
     // Rock that was taken out in May does not come back with July's fill.
     EXPECT_THAT(areas[3].value().whole.materials, ElementsAre(IsArea(80 + 40, 0), IsArea(40 + 40, 0)));
     EXPECT_EQ(areas[3].value().inside_overbreak, areas[3].value().whole);
+}
+
+TEST(EndAreas, ALayerSurveyedAboveTheGroundStaysUnderItWhenAFillIsPlacedOnIt) {
+    // Rock at 97, but surveyed at 101 over |x| <= 5: it lies on the ground at 100. The first stage fills 2 over 20,
+    // the second digs exactly that fill out again, which is soil and no rock.
+    const Project project = TestRoad({{"SOIL"}, {"ROCK"}}, {}, {"FILLED", "DUG"}).project;
+    const Polyline rock{{-100, 97}, {-6, 97}, {-5, 101}, {5, 101}, {6, 97}, {100, 97}};
+    const auto areas = ENDAREA(project, {{level(100), rock}, {}, {level(102, 10), level(100, 10)}}, TOL).actual;
+    EXPECT_THAT(fill_of(areas[0].value().whole), IsArea(40, 0));
+    EXPECT_THAT(areas[0].value().whole.materials, ElementsAre(nothing, nothing));
+    EXPECT_THAT(areas[1].value().whole.materials, ElementsAre(IsArea(40, 0), nothing));
+    EXPECT_THAT(fill_of(areas[1].value().whole), nothing);
+}
+
+TEST(EndAreas, UnderTheOverbreakLineNothingIsRefilledThatTheActualDidNotFill) {
+    // Topsoil 1 deep and stripped over soil; a cut to 95 with 1:1 slopes and an overbreak distance of 1, so the line
+    // runs (12, 95), (13, 95), (18, 100). The actual is dug to 95 between vertical faces at 20.
+    const Project project = TestRoad({{"TOPSOIL", 0, true}, {"SOIL"}}, {"SUBGRADE", "OVERBREAK"}, {"DUG"}).project;
+    const Polyline cut{{-17, 100}, {-12, 95}, {12, 95}, {17, 100}};
+    const Polyline line{{-18, 100}, {-13, 95}, {-12, 95}, {12, 95}, {13, 95}, {18, 100}};
+    const Polyline dug{{-20, 100}, {-20, 95}, {20, 95}, {20, 100}};
+    const ActualAreas areas = ENDAREA(project, {{level(100), level(99)}, {cut, line}, {dug}}, TOL).actual[0].value();
+    EXPECT_THAT(areas.whole.materials, ElementsAre(IsArea(40, 0), IsArea(160, 0)));
+    EXPECT_THAT(fill_of(areas.whole), nothing);
+    // The topsoil over 34, and above the line from 17 to 18 a triangle of 1/2 on either side; the soil 24 x 4 under
+    // the road, 4 under either step and 8 under either slope to the topsoil.
+    EXPECT_THAT(areas.inside_overbreak.materials, ElementsAre(IsArea(35, 0), IsArea(120, 0)));
+    EXPECT_THAT(fill_of(areas.inside_overbreak), nothing);
 }
 
 TEST(EndAreas, TheOverbreakLineLimitsWhatIsPaidBehindACutSlope) {

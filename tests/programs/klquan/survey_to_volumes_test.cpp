@@ -87,6 +87,31 @@ TEST_P(SurveyToVolumes, SideHillInACurve) {
     EXPECT_THAT(volumes.tail.sum_fill, Within(36 * (200 + 12) / unit));
 }
 
+TEST_P(SurveyToVolumes, InsideAndOutsideTheOverbreakLineAddUpToAll) {
+    // Topsoil 1 deep and stripped over soil; a cut 5 deep with 1:1 slopes and an overbreak distance of 1, dug
+    // between vertical faces 20 out. All is 40 of topsoil and 160 of soil; inside the line the topsoil is 35 (34,
+    // and a triangle of 1/2 over it on either side) and the soil 120 (96, 2 x 4 under the steps, 2 x 8 under the
+    // slopes). Nothing was placed, so nothing is filled.
+    TestRoad road({{"TOPSOIL", 0, true}, {"SOIL"}}, {"SUBGRADE", "OVERBREAK"}, {"DUG"});
+    for (const Side side : both_sides) road.templates[1].side_slopes[Detail::cut][side] = {{slope_of(1), 0}};
+    road.templates[1].overbreak = 1;
+    road.profile = {{0, grade}, {100, grade}};
+    const Polyline dug{{-20, grade + 5}, {-20, grade}, {20, grade}, {20, grade + 5}};
+    for (const double station : {0, 100}) road.add_section(station, {level(grade + 5), level(grade + 4), {}, {}, dug});
+    const std::string keys = "key RIGHT SPACE ENTER\nkey SPACE DOWN SPACE ENTER\n" + range_keys(0, 100) + "type N\n";
+    const IntervalVolumes inside = volumes_of(space, road, keys + "key UP ENTER").tail;
+    space.put("SEC", "-1");
+    space.run(KLCOOR);
+    const IntervalVolumes outside = volumes_of(space, road, keys + "key DOWN ENTER").tail;
+    const IntervalVolumes all = volumes_of(space, road, keys + "key DOWN DOWN ENTER").tail;
+    EXPECT_THAT(inside.sum_cut, Within(155 * 100 / unit));
+    EXPECT_THAT(outside.sum_cut, Within(45 * 100 / unit));
+    EXPECT_THAT(all.sum_cut, Within(200 * 100 / unit));
+    EXPECT_EQ(inside.sum_fill, 0);
+    EXPECT_EQ(outside.sum_fill, 0);
+    EXPECT_EQ(all.sum_fill, 0);
+}
+
 double elevation_at(const Polyline& line, double x) {
     std::size_t i = 1;
     while (line[i].offset < x) ++i;

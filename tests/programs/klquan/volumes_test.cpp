@@ -24,6 +24,21 @@ TEST(Volumes, RunOutToTheLimitsOfConstructionAndIgnoreSlivers) {
     EXPECT_NEAR(mass_line(volumes).back().ordinate, 530.37 - 127, 0.001);
 }
 
+TEST(Volumes, TheTailIsSharedBetweenTheStretchesOnEitherSideOfABalancePoint) {
+    // Cut 30 of a shrinking material (0.8) at 100; cut 50 of a swelling one (1.2) and fill 92 at 200; the end at
+    // 300. In units of 50/u the ordinates are 24, 16 and -16 at the end, so the fill of the tail takes half of
+    // either stretch's factor, 125/138 (see the table of balance cases): fill 92 (45/46 + 125/138) = 520/3, and the
+    // final ordinate 160 - 520/3.
+    for (const double unit : {27.0, 1.0}) {
+        SCOPED_TRACE(unit);
+        const Volumes volumes =
+            VOLCALC({at(100, 30, 0, 0.8), at(200, 50, 92, 1.2)}, {{0, 0}, {300, 300}}, {}, {unit, 0.5, 1, 0.001});
+        EXPECT_NEAR(volumes.tail.sum_cut, 160 * 50 / unit, 1e-9);
+        EXPECT_NEAR(volumes.tail.sum_fill, 520.0 / 3 * 50 / unit, 1e-9);
+        EXPECT_NEAR(volumes.tail.mass_ordinate(), -40.0 / 3 * 50 / unit, 1e-9);
+    }
+}
+
 TEST(Volumes, ThePiecesOfASpiralAddUpToIt) {
     TestRoad road;
     road.bend(-40, 500, 200);
@@ -57,6 +72,9 @@ TEST(Balance, AFillTakesTheFactorOfTheCutsThatBalanceIt) {
         {"a crossing at a section", {{110, 100, 0}, {0, 0, 100}, {40, 50, 90}, {}}, {1.1, 1.1, 0.8, 0.8}},
         {"the cut of a crossing is shared", {{0, 0, 50}, {120, 100, 0}, {40, 50, 0}}, {1.2, 1.1, 1.0}},
         {"a last stretch without cut", {{110, 100, 0}, {0, 0, 200}, {0, 0, 50}}, {1.1, 1.1, 1.1}},
+        // The ordinates are 24, 16, -16: the tail to the end of construction lies half in either stretch, whose
+        // factors are (30 + 80 + 25)/(24 + 84 + 30) = 45/46 and 25/30.
+        {"a crossing in the tail", {{30, 24, 0}, {80, 84, 92}, {50, 60, 92}}, {45.0 / 46, 45.0 / 46, 125.0 / 138}},
         {"no cut at all", {{0, 0, 200}, {0, 0, 50}}, {1.25, 1.25}},
     };
     for (const auto& c : cases) {
