@@ -231,6 +231,13 @@ TEST_F(Klhorz, ACurveStoredBeforeItsCourseWasTurnedRightRoundIsKeptButNotBuilt) 
     EXPECT_EQ(stored()[1].radius, 500);
     EXPECT_EQ(stored()[1].spiral_in, 100);
 
+    // Its banking is kept too, and its transitions of 2000, which would reach past the BOP, block no END.
+    workspace.put("SUP",
+                  "0,0,0,0,0\r\n0,0,0,0\r\n100,2000,500,1000,6\r\n100,2000,500,1000\r\n0,0,0,0,0\r\n0,0,0,0\r\n"
+                  "0,0,0,0,0\r\n0,0,0,0\r\n");
+    EXPECT_EQ(survey("type E").next, "KLMENU");
+    EXPECT_EQ(read_superelevation(workspace.files, stored())[1].MSE, 6);
+
     // A new curve is refused with the reason, and N leaves it without one.
     survey(open_first_curve + to_radius + fields({"300"}) + "expect NO CURVE CAN TURN 180 DEGREES\ntype N\ntype EE");
     EXPECT_EQ(stored()[1].radius, 0);
