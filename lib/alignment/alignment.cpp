@@ -83,7 +83,8 @@ void restation(Alignment& alignment) {
         if (i > 0) at.station = station_of_ST - tangent_behind + plan_distance(alignment[i - 1].point, at.point);
 
         const HorizontalCurve curve = curve_at(alignment, i);
-        if (!curve.exists()) at.radius = at.spiral_in = at.spiral_out = 0;
+        // A curve between courses that turn right round is not built, but kept for when a course is turned back.
+        if (!curve.exists() && !turns_right_round(at.deflection)) at.radius = at.spiral_in = at.spiral_out = 0;
         station_of_ST = at.station - curve.in.tangent + curve.in.length + curve.arc.length + curve.out.length;
         tangent_behind = curve.out.tangent;
     }

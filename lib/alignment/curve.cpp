@@ -64,7 +64,7 @@ double solve_radius(CurveQuantity quantity, double value, double deflection, dou
 }  // namespace
 
 HorizontalCurve curve_from_radius(double radius, double deflection, double spiral_in, double spiral_out) {
-    if (radius < smallest_radius) return {};
+    if (radius < smallest_radius || turns_right_round(deflection)) return {};
     deflection = std::abs(deflection);
     HorizontalCurve curve{.radius = radius, .in = spiral_of(spiral_in, radius), .out = spiral_of(spiral_out, radius)};
     curve.arc = arc_of(radius, deflection - curve.in.angle - curve.out.angle);

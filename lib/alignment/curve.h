@@ -44,7 +44,8 @@ struct HorizontalCurve {
     bool exists() const { return radius > 0; }
 };
 
-/// The curve at a deflection (radians, either sign). A radius next to 0 gives no curve, whatever the spirals.
+/// The curve at a deflection (radians, either sign). A radius next to 0 gives no curve, whatever the spirals, and so
+/// do courses that turn right round: a radius stored with them, from before a course was changed, is not built.
 HorizontalCurve curve_from_radius(double radius, double deflection, double spiral_in, double spiral_out);
 
 /// The quantities by which a curve can be given. The degrees of curve are in degrees.

@@ -21,10 +21,15 @@ TransitionStations transition_out(const AlignmentElement& element, const Superel
 
 std::vector<Overlap> find_overlaps(const ElementTable& table, const std::vector<Superelevation>& superelevation,
                                    double tolerance) {
+    // The banking of a curve that is kept but not built, between courses that turn right round, is not applied.
+    const Superelevation flat;
+    const auto banking = [&](std::size_t i) -> const Superelevation& {
+        return table[i].curve.exists() ? superelevation[i] : flat;
+    };
     std::vector<Overlap> overlaps(table.size());
     for (std::size_t i = 1; i < table.size(); ++i) {
-        const double end_behind = transition_out(table[i - 1], superelevation[i - 1]).start;
-        const double beginning = transition_in(table[i], superelevation[i]).start;
+        const double end_behind = transition_out(table[i - 1], banking(i - 1)).start;
+        const double beginning = transition_in(table[i], banking(i)).start;
         overlaps[i - 1].next = overlaps[i].previous = end_behind > beginning + tolerance;
         overlaps[i].itself = table[i].curve.arc.length < -tolerance;
     }

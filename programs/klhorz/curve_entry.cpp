@@ -34,6 +34,8 @@ public:
             if (answer.key == 'N' || (quantity_ == CurveQuantity::radius && answer.value == 0)) return {};
             if (answer.key != keys::enter) {
                 quantity_ = static_cast<CurveQuantity>(position() + (answer.key == keys::up ? -1 : 1));
+            } else if (answer.value && turns_right_round(deflection_)) {
+                window_.notice("NO CURVE CAN TURN 180 DEGREES");
             } else if (answer.value) {
                 if (const auto shape = shape_for(*answer.value)) return *shape;
             }

@@ -1,5 +1,7 @@
 #include "programs/klhorz/side_tables.h"
 
+#include <algorithm>
+
 #include "programs/klhorz/pi_table.h"
 
 namespace vorentis::klhorz {
@@ -12,6 +14,14 @@ constexpr int label_column = 3;
 constexpr int value_column = 7;
 /// The values of the way out stand so far to the right of those of the way in.
 constexpr int way_out = 18;
+
+/// A value too wide for its field keeps the overflow mark and its first digits, so that it never runs over the next
+/// column or the window's edge: a curve that turns nearly right round has tangents of many miles.
+std::string in_field(std::string_view mask, double value) {
+    std::string text = masked(mask, value);
+    text.resize(std::min(text.size(), mask.size()));
+    return text;
+}
 
 /// Writes the values of one PI into the window.
 class PISheet {
@@ -26,7 +36,7 @@ public:
     }
 
     void numbers(int row, int column, std::string_view mask, const std::vector<double>& values) const {
-        for (const double value : values) window_.say(row++, column, masked(mask, value));
+        for (const double value : values) window_.say(row++, column, in_field(mask, value));
     }
 
     void name(int row, int column) const {
@@ -35,13 +45,14 @@ public:
     }
 
     void station(int row, std::string_view label, double running, AtEquation tie = AtEquation::ahead) const {
-        const std::string shown = masked(window_.frame.state.STAFMT, edit_.equated(index_, running, tie));
+        const std::string shown = in_field(window_.frame.state.STAFMT, edit_.equated(index_, running, tie));
         window_.say(row, label_column, padded(label, 4) + shown);
     }
 
     void coordinates(int row, std::string_view label, PlanPoint point) const {
         const std::string mask = coordinate_mask(window_.frame.state);
-        window_.say(row, label_column, padded(label, 3) + masked(mask + " " + mask, point.north, point.east));
+        window_.say(row, label_column,
+                    padded(label, 3) + in_field(mask, point.north) + " " + in_field(mask, point.east));
     }
 
     void overlap_message(int row) const {
@@ -74,6 +85,14 @@ void show_arc(const PISheet& sheet, const COMVAR& state) {
                      chord_degree_text(radius, state.in_feet())});
     sheet.numbers(8, value_column, state.LENFMT,
                   {arc.tangent, radius, arc.length, arc.chord, arc.external, arc.ordinate});
+}
+
+/// A curve kept from before its courses were turned right round: its radius stands, and why it is not built.
+void show_unbuilt_curve(const PISheet& sheet, SideWindow& window, const PIREC& record) {
+    sheet.numbers(9, value_column, window.frame.state.LENFMT, {record.radius});
+    // Below the rows of the overlap message, which may still name it.
+    window.stress(12, 21, "CANNOT TURN");
+    window.stress(13, 21, "180 DEGREES");
 }
 
 void show_spiral(const PISheet& sheet, const COMVAR& state, int indent, const Spiral& spiral) {
@@ -145,6 +164,7 @@ void show_curve_table(SideWindow& window, const AlignmentEdit& edit, int index) 
     }
     sheet.name(6, 23);
     if (element.curve.exists()) show_arc(sheet, window.frame.state);
+    if (edit.traverse.reversed_curves()[index]) show_unbuilt_curve(sheet, window, edit.traverse.pis[index].record);
     show_spiral(sheet, window.frame.state, 0, element.curve.in);
     show_spiral(sheet, window.frame.state, way_out, element.curve.out);
     sheet.overlap_message(8);

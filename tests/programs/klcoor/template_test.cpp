@@ -157,6 +157,14 @@ TEST(Superelevation, IsNotHiddenByAFlatCurveThatItsTransitionReaches) {
     EXPECT_NEAR(design.layers[0][Detail::cut][Side::right][1].elevation, 0.2, 1e-9);
 }
 
+TEST(Superelevation, IsNotAppliedAtACurveThatIsNotBuilt) {
+    // North 1000, then back south: the curve of 100 kept at the PI joins nothing, and the road is not banked there.
+    Alignment alignment{{}, {.point = {0, 1000}, .radius = 100}, {.point = {0, 500}}};
+    restation(alignment);
+    const SUPREC on_the_tangent{100, 80, 20, 40};
+    EXPECT_TRUE(banked_curves(ALIGNGEOM(alignment), {{}, {6, on_the_tangent, on_the_tangent}, {}}).empty());
+}
+
 TEST(DitchProfile, SlidesTheDitchAlongTheForeslope) {
     TEMPLATE longer = ditched_template();
     longer.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {16, -1}, {20, -2, 3}, {22, -2}});

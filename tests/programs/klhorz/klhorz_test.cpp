@@ -212,6 +212,49 @@ TEST_F(Klhorz, NoChangeOfCourseTurnsACurveRightRound) {
     }
 }
 
+TEST_F(Klhorz, ACurveStoredBeforeItsCourseWasTurnedRightRoundIsKeptButNotBuilt) {
+    // North 1000 to a curve of 500 with spirals of 100, back south 500, then east 1000: a file from before the
+    // second course was refused.
+    workspace.put("SAG",
+                  "4\r\n 0, 0, 0, 0, 0,\"f\",\"NE\", 0, 0\r\n 1000, 0, 1000, 500, 0,\"f\",\"DR\", 100, 100\r\n"
+                  " 500, 0, 1500, 0, 0,\"f\",\"DL\", 0, 0\r\n 500, 1000, 2500, 0, 0,\"f\",\"NE\", 0, 0\r\n");
+    const Outcome shown = survey("key DOWN\ntype C\nscreen curve\ntype N\nscreen points\nkey END\nscreen end\ntype EE");
+    for (const auto& [name, screen] : shown.screens) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(screen, Not(HasSubstr("%")));
+    }
+    EXPECT_THAT(squeezed(shown.screens.at("curve")), HasSubstr("R = 500.00 ║"));
+    EXPECT_THAT(screen_row(shown.screens.at("curve"), 12), HasSubstr("CANNOT TURN"));
+    EXPECT_THAT(squeezed(shown.screens.at("points")), HasSubstr("PC ║"));
+    // Without the curve the stations run along the courses: 1000 + 500 + 1000.
+    EXPECT_THAT(squeezed(shown.screens.at("end")), HasSubstr("PI 2500.00"));
+    EXPECT_EQ(stored()[1].radius, 500);
+    EXPECT_EQ(stored()[1].spiral_in, 100);
+
+    // Its banking is kept too, and its transitions of 2000, which would reach past the BOP, block no END.
+    workspace.put("SUP",
+                  "0,0,0,0,0\r\n0,0,0,0\r\n100,2000,500,1000,6\r\n100,2000,500,1000\r\n0,0,0,0,0\r\n0,0,0,0\r\n"
+                  "0,0,0,0,0\r\n0,0,0,0\r\n");
+    EXPECT_EQ(survey("type E").next, "KLMENU");
+    EXPECT_EQ(read_superelevation(workspace.files, stored())[1].MSE, 6);
+
+    // A new curve is refused with the reason, and N leaves it without one.
+    survey(open_first_curve + to_radius + fields({"300"}) + "expect NO CURVE CAN TURN 180 DEGREES\ntype N\ntype EE");
+    EXPECT_EQ(stored()[1].radius, 0);
+
+    // A second short of right round, the tangents run 500 / tan(0.5") = 206 million feet: too wide for any field,
+    // but kept inside the window.
+    workspace.put("SAG",
+                  "4\r\n 0, 0, 0, 0, 0,\"f\",\"NE\", 0, 0\r\n 1000, 0, 1000, 500, 0,\"f\",\"DR\", 100, 100\r\n"
+                  " 500, .002424, 1500, 0, 0,\"f\",\"DL\", 0, 0\r\n 500, 1000, 2500, 0, 0,\"f\",\"NE\", 0, 0\r\n");
+    const Outcome nearly =
+        survey("key DOWN\ntype C\nscreen curve\ntype N\nscreen points\ntype Q\nscreen equations\ntype EE");
+    for (const auto& [name, screen] : nearly.screens) {
+        for (int row = 3; row <= 23; ++row) EXPECT_TRUE(screen_row(screen, row).ends_with("║")) << name << " " << row;
+    }
+    EXPECT_THAT(squeezed(nearly.screens.at("curve")), HasSubstr("T = %2066143 T = %2066143 ║"));
+}
+
 TEST_F(Klhorz, ADegreeOfCurveMovesTheRadiusOnlyWhenItIsTyped) {
     set_units(workspace.state, false);
     enter_dogleg();
