@@ -24,7 +24,7 @@ std::vector<Overlap> find_overlaps(const ElementTable& table, const std::vector<
     // The banking of a curve that is kept but not built, between courses that turn right round, is not applied.
     const Superelevation flat;
     const auto banking = [&](std::size_t i) -> const Superelevation& {
-        return table[i].curve.exists() ? superelevation[i] : flat;
+        return turns_right_round(table[i].deflection) ? flat : superelevation[i];
     };
     std::vector<Overlap> overlaps(table.size());
     for (std::size_t i = 1; i < table.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "lib/alignment/curve.h"
 #include "lib/alignment/equations.h"
 #include "lib/sections/geometry.h"
 
@@ -137,7 +138,7 @@ std::vector<BankedCurve> banked_curves(const ElementTable& elements,
     for (std::size_t i = 0; i < elements.size(); ++i) {
         // A flat PI is left out, or it would hide the transition of a neighbour that reaches it. So is a curve that
         // is kept but not built, between courses that turn right round: the road does not turn there.
-        if (superelevation[i].MSE == 0 || !elements[i].curve.exists()) continue;
+        if (superelevation[i].MSE == 0 || turns_right_round(elements[i].deflection)) continue;
         const TransitionStations in = transition_in(elements[i], superelevation[i]);
         const TransitionStations out = transition_out(elements[i], superelevation[i]);
         curves.push_back({{in.start, in.PX, in.PY, in.MS, out.MS, out.PY, out.PX, out.start},

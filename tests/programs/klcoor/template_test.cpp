@@ -163,6 +163,11 @@ TEST(Superelevation, IsNotAppliedAtACurveThatIsNotBuilt) {
     restation(alignment);
     const SUPREC on_the_tangent{100, 80, 20, 40};
     EXPECT_TRUE(banked_curves(ALIGNGEOM(alignment), {{}, {6, on_the_tangent, on_the_tangent}, {}}).empty());
+
+    // An angle point of 90 degrees with no curve at all may still be banked, as its superelevation asks.
+    Alignment angle_point{{}, {.point = {0, 1000}}, {.point = {500, 1000}}};
+    restation(angle_point);
+    EXPECT_EQ(banked_curves(ALIGNGEOM(angle_point), {{}, {6, on_the_tangent, on_the_tangent}, {}}).size(), 1U);
 }
 
 TEST(DitchProfile, SlidesTheDitchAlongTheForeslope) {
