@@ -239,8 +239,9 @@ private:
     }
 
     /// Slides the ditch of the cut detail down the fill slope until its outer edge lies on the ground. Where the
-    /// ground falls away so fast that the edge would meet it more than the ditch's depth below the catch point, the
-    /// ditch would hang out beyond the fill, and there is none.
+    /// ground falls away so fast that the edge would meet it the ditch's depth or more below the catch point, the
+    /// ditch would hang out beyond the fill, and there is none. Just that depth, within the tolerance, is as deep:
+    /// rounding must not put a ditch on one side of a section and leave it off the other.
     void add_fill_ditch(Polyline& line) const {
         const SectionPoint toe = cut_detail()[*toe_];
         const double width = cut_detail().back().offset - toe.offset;
@@ -252,7 +253,7 @@ private:
 
         const double angle = std::atan2(-fall, std::abs(line.back().offset - top.offset));
         const auto edge = ground_.crossing(highest_edge, ray_end(highest_edge, angle, side_));
-        if (!edge || line.back().elevation - edge->elevation >= depth) return;
+        if (!edge || line.back().elevation - edge->elevation > depth - TOL_) return;
         line.pop_back();
         for (std::size_t i = *toe_; i < cut_detail().size(); ++i) {
             line.push_back(moved(cut_detail()[i], edge->offset - cut_detail().back().offset,

@@ -175,14 +175,17 @@ TEST(CatchPoint, PutsTheDitchAtTheFootOfAFill) {
         {"not asked for", design, {level(-5)}, {{22, -5}}},
     });
     // The ditch's outer edge is 2 above its toe: it meets ground that falls at 10 % a unit below the catch point, and
-    // ground that falls at 30 % 6 below it, where the ditch would hang beyond the fill.
+    // ground that falls at 30 % 6 below it, where the ditch would hang beyond the fill. Ground falling 1 in 6 from 10
+    // out meets the fill slope at 22 and the edge's path at 34, just the ditch's depth below: no ditch either.
     TEMPLATE deep = ditched_template();
     deep.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {18, -3, 3}, {22, -1}});
     const Polyline gentle{{-100, -13}, {0, -3}, {100, -13}};
     const Polyline steep{{-100, -33}, {0, -3}, {100, -33}};
+    const Polyline at_depth{{-100, -18}, {-10, -3}, {10, -3}, {100, -18}};
     check({
         {"ground falling gently", deep, {gentle}, {{28.5, -8.25}, {32.5, -6.25}}, 0, {}, true},
         {"ground falling fast", deep, {steep}, {{45, -16.5}}, 0, {}, true},
+        {"ground falling to the ditch's depth", deep, {at_depth}, {{22, -5}}, 0, {}, true},
     });
 }
 
