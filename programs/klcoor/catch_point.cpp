@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "programs/klcoor/ground_side.h"
@@ -189,13 +190,19 @@ private:
             line.back() = ray_end(start, slope.angle, side_);
             const bool met = ground_.cut_at_crossing(line);
             const SectionPoint deepest = met ? line.back() : deepest_in_survey(start, line.back());
-            if (&slope != &slopes.back() && std::abs(deepest.elevation - start.elevation) > slope.max_depth) continue;
+            if (&slope != &slopes.back() && deeper_than(slope.max_depth, start, deepest)) continue;
             if (limit_may_act && controlled_by(RightOfWayControl::slope) && ends_beyond_limit(line)) {
                 return {.outcome = outcome(steepen_to_limit(line, slopes.back().angle)), .limit_acted = true};
             }
             if (met) return {.outcome = Outcome::caught};
         }
         return {};
+    }
+
+    /// A depth just that of the limit, as the grade and the ground give it in their stored singles, is within it.
+    bool deeper_than(double limit, SectionPoint start, SectionPoint point) const {
+        const double rounding = std::abs(start.elevation) * std::numeric_limits<float>::epsilon();
+        return std::abs(point.elevation - start.elevation) > limit + TOL_ + rounding;
     }
 
     /// The point of a slope that found no ground where it leaves the survey; its start when it starts beyond.

@@ -199,6 +199,25 @@ TEST(CatchPoint, EndsOnRockThatCropsOutHighUp) {
     EXPECT_NEAR(caught.line.back().offset, 14, 0.001);
 }
 
+TEST(CatchPoint, GivesAFillAsDeepAsTheFirstSlopeAllowsThatSlope) {
+    // Metric: 4:1 to a depth of 0.6 and 2:1 below, under a fill of just 0.6 whose grade and ground are stored as
+    // singles, or worked out in full: the 4:1 slope runs 2.4 beyond the shoulder at 3.6, whatever the rounding.
+    TEMPLATE road = template_of({{{0, 0, 1}, {3.6, 0, 2}}});
+    const SlopeTable by_depth{{slope_of(-4), 0.6}, {slope_of(-2), 10000}};
+    road.side_slopes[Detail::fill] = {by_depth, by_depth};
+    for (const auto& [grade, ground] :
+         {std::pair<double, double>{57.29, 56.69}, {101.3F, 100.7F}, {1234.56F, 1233.96F}}) {
+        SCOPED_TRACE(grade);
+        StationTemplate design = station_template({{1, road}}, {1, 1}, {1, 1});
+        GRADEAPPLY(design, grade);
+        for (const Side side : both_sides) {
+            DESERRS errors;
+            const auto caught = CATCHPT(design, side, {level(ground, 30)}, {}, 0.0001, errors);
+            EXPECT_NEAR(caught.line.back().offset, outward(side) * 6, 0.001);
+        }
+    }
+}
+
 TEST(OverbreakLine, RunsBehindTheCutSlopeUpToTheGround) {
     const CaughtSide cut{Earthwork::cut, {{0, 0}, {12, 0}, {13, 4}, {25, 10}}, 1};
     DESERRS errors;
