@@ -57,12 +57,17 @@ public:
     }
 
 private:
+    /// Once switched off, it still takes what the program sent before it ended, and then waits for no more.
     void listen() {
         std::string message;
-        while (!off_) {
+        for (;;) {
+            const bool stopping = off_;
             pollfd input{plotter_.number(), POLLIN, 0};
             char byte = 0;
-            if (poll(&input, 1, 10) <= 0 || read(plotter_.number(), &byte, 1) != 1) continue;
+            if (poll(&input, 1, stopping ? 0 : 10) <= 0 || read(plotter_.number(), &byte, 1) != 1) {
+                if (stopping) return;
+                continue;
+            }
             if (const auto answer = answer_(message += byte)) {
                 message.clear();
                 for (const char character : *answer) plotter_.write_all({&character, 1});
