@@ -24,4 +24,9 @@ bool design_run_handed_over(const Frame& frame) {
     return frame.state.FUNCODE == process_design_elements && frame.state_handed_over();
 }
 
+void hand_over_end_area_run(Frame& frame) {
+    if (frame.state.FUNCODE == process_design_elements) frame.state.FUNCODE = 0;
+    frame.hand_over("KLCOOR");
+}
+
 }  // namespace vorentis

@@ -14,6 +14,10 @@ constexpr int process_design_elements = 3;
 /// Whether KLCOOR was handed a design run, which it makes even after renewing end areas that an edit left. A host
 /// that starts KLCOOR itself has its own `FUNCODE` in the state file, and asks for no design run by it.
 bool design_run_handed_over(const Frame& frame);
+/// Chains KLCOOR to renew the end areas that a change has left out of date. A host that starts a program which does
+/// not read `FUNCODE` may leave in it the 3 of the design run it asked for last; that is no request to design, and it
+/// does not go on.
+[[noreturn]] void hand_over_end_area_run(Frame& frame);
 
 enum class MovedAlignment { design, survey, both };
 

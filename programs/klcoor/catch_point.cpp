@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "programs/klcoor/ground_side.h"
@@ -189,13 +190,19 @@ private:
             line.back() = ray_end(start, slope.angle, side_);
             const bool met = ground_.cut_at_crossing(line);
             const SectionPoint deepest = met ? line.back() : deepest_in_survey(start, line.back());
-            if (&slope != &slopes.back() && std::abs(deepest.elevation - start.elevation) > slope.max_depth) continue;
+            if (&slope != &slopes.back() && deeper_than(slope.max_depth, start, deepest)) continue;
             if (limit_may_act && controlled_by(RightOfWayControl::slope) && ends_beyond_limit(line)) {
                 return {.outcome = outcome(steepen_to_limit(line, slopes.back().angle)), .limit_acted = true};
             }
             if (met) return {.outcome = Outcome::caught};
         }
         return {};
+    }
+
+    /// A depth just that of the limit, as the grade and the ground give it in their stored singles, is within it.
+    bool deeper_than(double limit, SectionPoint start, SectionPoint point) const {
+        const double rounding = std::abs(start.elevation) * std::numeric_limits<float>::epsilon();
+        return std::abs(point.elevation - start.elevation) > limit + TOL_ + rounding;
     }
 
     /// The point of a slope that found no ground where it leaves the survey; its start when it starts beyond.
@@ -239,8 +246,9 @@ private:
     }
 
     /// Slides the ditch of the cut detail down the fill slope until its outer edge lies on the ground. Where the
-    /// ground falls away so fast that the edge would meet it more than the ditch's depth below the catch point, the
-    /// ditch would hang out beyond the fill, and there is none.
+    /// ground falls away so fast that the edge would meet it the ditch's depth or more below the catch point, the
+    /// ditch would hang out beyond the fill, and there is none. Just that depth, within the tolerance, is as deep:
+    /// rounding must not put a ditch on one side of a section and leave it off the other.
     void add_fill_ditch(Polyline& line) const {
         const SectionPoint toe = cut_detail()[*toe_];
         const double width = cut_detail().back().offset - toe.offset;
@@ -252,7 +260,7 @@ private:
 
         const double angle = std::atan2(-fall, std::abs(line.back().offset - top.offset));
         const auto edge = ground_.crossing(highest_edge, ray_end(highest_edge, angle, side_));
-        if (!edge || line.back().elevation - edge->elevation >= depth) return;
+        if (!edge || line.back().elevation - edge->elevation > depth - TOL_) return;
         line.pop_back();
         for (std::size_t i = *toe_; i < cut_detail().size(); ++i) {
             line.push_back(moved(cut_detail()[i], edge->offset - cut_detail().back().offset,

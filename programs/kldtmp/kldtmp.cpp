@@ -57,7 +57,7 @@ void process_alignment(Frame& frame) {
     const bool end_areas_are_stale =
         build_design_set(frame, design, choose_stations(frame, design, standing), standing);
     if (standing == Standing::new_alignment) follow_with_right_of_way(frame, MovedAlignment::design);
-    if (end_areas_are_stale) frame.hand_over("KLCOOR");
+    if (end_areas_are_stale) hand_over_end_area_run(frame);
 }
 
 }  // namespace

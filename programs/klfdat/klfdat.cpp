@@ -1,5 +1,6 @@
 #include "programs/klfdat/klfdat.h"
 
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/project/new_project.h"
 #include "lib/project/project_file.h"
 #include "programs/klfdat/section_list.h"
@@ -17,7 +18,7 @@ void edit_sections(Frame& frame) {
 
     const bool end_areas_are_stale = book.close();
     frame.TITLEBLK();
-    if (end_areas_are_stale) frame.hand_over("KLCOOR");
+    if (end_areas_are_stale) hand_over_end_area_run(frame);
 }
 
 }  // namespace

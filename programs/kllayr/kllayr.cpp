@@ -1,6 +1,7 @@
 #include "programs/kllayr/kllayr.h"
 
 #include "lib/design/processing_files.h"
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/project/new_project.h"
 #include "lib/project/project_file.h"
 #include "programs/kllayr/change_mnop.h"
@@ -23,7 +24,7 @@ void save(Frame& frame, const Project& project, const Libraries& libraries) {
     const bool measure_again = has_other_earthwork_surface(project, libraries);
     if (measure_again) request_all_end_areas(update);
     update.commit();
-    if (measure_again) frame.hand_over("KLCOOR");
+    if (measure_again) hand_over_end_area_run(frame);
 }
 
 void work(Frame& frame) {

@@ -1,5 +1,6 @@
 #include "programs/kltran/kltran.h"
 
+#include "lib/design/right_of_way_hand_over.h"
 #include "lib/frame/row_menu.h"
 #include "platform/code_page.h"
 #include "programs/kltran/export.h"
@@ -55,7 +56,7 @@ void work(Frame& frame) {
     if (frame.state.RUNMODE == 0) FUNCODE = 0;
     const bool design_set_loaded =
         FUNCODE > 0 ? translate(frame, FUNCODE == 1 ? Direction::in : Direction::out, true) : serve_menu(frame);
-    if (design_set_loaded) frame.hand_over("KLCOOR");
+    if (design_set_loaded) hand_over_end_area_run(frame);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void store_sections(Frame& frame, Job job, const EngineOutput& output) {
     update.transaction.remove(output.path);
     update.commit();
 
-    if (end_areas_are_stale) frame.hand_over("KLCOOR");
+    if (end_areas_are_stale) hand_over_end_area_run(frame);
     if (!new_design_set) return;
     frame.state.TWOALIGN = 1;
     follow_with_right_of_way(frame, MovedAlignment::design);

@@ -175,14 +175,17 @@ TEST(CatchPoint, PutsTheDitchAtTheFootOfAFill) {
         {"not asked for", design, {level(-5)}, {{22, -5}}},
     });
     // The ditch's outer edge is 2 above its toe: it meets ground that falls at 10 % a unit below the catch point, and
-    // ground that falls at 30 % 6 below it, where the ditch would hang beyond the fill.
+    // ground that falls at 30 % 6 below it, where the ditch would hang beyond the fill. Ground falling 1 in 6 from 10
+    // out meets the fill slope at 22 and the edge's path at 34, just the ditch's depth below: no ditch either.
     TEMPLATE deep = ditched_template();
     deep.surfaces[0][Detail::cut] = mirrored({{0, 0, 1}, {12, 0, 2}, {18, -3, 3}, {22, -1}});
     const Polyline gentle{{-100, -13}, {0, -3}, {100, -13}};
     const Polyline steep{{-100, -33}, {0, -3}, {100, -33}};
+    const Polyline at_depth{{-100, -18}, {-10, -3}, {10, -3}, {100, -18}};
     check({
         {"ground falling gently", deep, {gentle}, {{28.5, -8.25}, {32.5, -6.25}}, 0, {}, true},
         {"ground falling fast", deep, {steep}, {{45, -16.5}}, 0, {}, true},
+        {"ground falling to the ditch's depth", deep, {at_depth}, {{22, -5}}, 0, {}, true},
     });
 }
 
@@ -194,6 +197,25 @@ TEST(CatchPoint, EndsOnRockThatCropsOutHighUp) {
     const auto caught = CATCHPT(design, Side::right, {level(9008), level(9008 + one_stored_step)}, {}, 0.0001, errors);
     EXPECT_FALSE(errors.any());
     EXPECT_NEAR(caught.line.back().offset, 14, 0.001);
+}
+
+TEST(CatchPoint, GivesAFillAsDeepAsTheFirstSlopeAllowsThatSlope) {
+    // Metric: 4:1 to a depth of 0.6 and 2:1 below, under a fill of just 0.6 whose grade and ground are stored as
+    // singles, or worked out in full: the 4:1 slope runs 2.4 beyond the shoulder at 3.6, whatever the rounding.
+    TEMPLATE road = template_of({{{0, 0, 1}, {3.6, 0, 2}}});
+    const SlopeTable by_depth{{slope_of(-4), 0.6}, {slope_of(-2), 10000}};
+    road.side_slopes[Detail::fill] = {by_depth, by_depth};
+    for (const auto& [grade, ground] :
+         {std::pair<double, double>{57.29, 56.69}, {101.3F, 100.7F}, {1234.56F, 1233.96F}}) {
+        SCOPED_TRACE(grade);
+        StationTemplate design = station_template({{1, road}}, {1, 1}, {1, 1});
+        GRADEAPPLY(design, grade);
+        for (const Side side : both_sides) {
+            DESERRS errors;
+            const auto caught = CATCHPT(design, side, {level(ground, 30)}, {}, 0.0001, errors);
+            EXPECT_NEAR(caught.line.back().offset, outward(side) * 6, 0.001);
+        }
+    }
 }
 
 TEST(OverbreakLine, RunsBehindTheCutSlopeUpToTheGround) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/design/right_of_way_hand_over.h"
+#include "lib/frame/state_file.h"
 #include "lib/project/plot_settings.h"
 #include "lib/project/surface_modes.h"
 #include "programs/klcoor/klcoor.h"
@@ -187,6 +189,17 @@ TEST_F(MeasuredRoad, TemplatesAllowNewNamesButNoNewShape) {
 TEST_F(MeasuredRoad, ANewEarthworkSurfaceIsMeasuredAfresh) {
     EXPECT_EQ(space.run(KLLAYR, "type N\nkey DOWN DOWN\ntype DDYE").next, "KLCOOR");
     space.run(KLCOOR);
+    EXPECT_EQ(stored_areas(space, KLTDV).materials[2].area, 20 * 1.5);
+}
+
+TEST_F(MeasuredRoad, IsOnlyMeasuredAfterAHostRunThatFollowsADesignRun) {
+    // The state file still holds the function of the design run that the host asked for last.
+    space.state.RUNMODE = 1;
+    space.state.FUNCODE = process_design_elements;
+    space.disk.write(KLCOMVAR, state_line(space.state));
+    space.state.OKMARK.clear();
+    EXPECT_EQ(space.run(KLLAYR, "type N\nkey DOWN DOWN\ntype DDYE").next, "KLCOOR");
+    EXPECT_EQ(space.run(KLCOOR).next, "DOS");
     EXPECT_EQ(stored_areas(space, KLTDV).materials[2].area, 20 * 1.5);
 }
 
