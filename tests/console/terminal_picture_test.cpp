@@ -63,5 +63,23 @@ TEST(TerminalPicture, ShowsADrawnNumberAsTextInTheNearestCells) {
     EXPECT_NE(cut.find('\xE2'), std::string::npos) << "no braille: " << cut;
 }
 
+// Text written over a graphics screen blanks the pixels of its cells, as a filled box does, and so takes away the
+// number there: a row of blanks printed over it must not leave the number standing in the terminal alone.
+TEST(TerminalPicture, ForgetsANumberThatTextIsWrittenOver) {
+    ScreenMemory memory;
+    Screen screen(memory);
+    screen.set_mode(VideoMode::ega);
+    Graphics graphics(memory);
+    graphics.reset();
+    graphics.move_to(9, 100);
+    graphics.draw("S4C7");
+    graphics.draw_number("120", one_two_nought);
+    screen.print_at(8, 3, " ");
+    TerminalPicture picture;
+    const std::string row_8 = shown_lines(picture.update(memory))[7];
+    EXPECT_EQ(row_8.find("120"), std::string::npos) << row_8;
+    EXPECT_NE(row_8.find('\xE2'), std::string::npos) << "the digits left in other cells are dots: " << row_8;
+}
+
 }  // namespace
 }  // namespace vorentis::console
