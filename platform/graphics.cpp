@@ -173,16 +173,7 @@ void Graphics::filled_box(PixelBox box, int colour) {
     for (int y = top; y <= bottom && left <= right; ++y) {
         std::fill_n(&memory_.pixels[y * ScreenMemory::width + left], right - left + 1, memory_.drawable(colour));
     }
-    forget_numbers_in({left, top, right, bottom});
-}
-
-void Graphics::forget_numbers_in(PixelBox box) {
-    const auto begin = memory_.numbers.begin();
-    const auto painted_over = [&box](const DrawnNumber& number) {
-        return number.left <= box.right && number.right >= box.left && number.top <= box.bottom &&
-               number.bottom >= box.top;
-    };
-    memory_.number_count = static_cast<int>(std::remove_if(begin, begin + memory_.number_count, painted_over) - begin);
+    if (left <= right && top <= bottom) memory_.forget_numbers_over(left, top, right, bottom);
 }
 
 void Graphics::draw_number(std::string_view number, std::string_view strokes) {

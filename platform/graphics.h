@@ -81,8 +81,6 @@ private:
     bool visible(int x, int y) const;
     void set_pixel(int x, int y, int colour);
     void stroke(Spot from, Spot to, int colour, LineStyle style);
-    /// Forgets the numbers that a filled box paints over.
-    void forget_numbers_in(PixelBox box);
 
     ScreenMemory& memory_;
     PixelBox viewport_{0, 0, ScreenMemory::width - 1, ScreenMemory::max_height - 1};

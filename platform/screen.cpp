@@ -35,6 +35,14 @@ std::string ScreenMemory::as_text() const {
     return text;
 }
 
+void ScreenMemory::forget_numbers_over(int left, int top, int right, int bottom) {
+    const auto painted_over = [&](const DrawnNumber& number) {
+        return number.left <= right && number.right >= left && number.top <= bottom && number.bottom >= top;
+    };
+    const auto end = std::remove_if(numbers.begin(), numbers.begin() + number_count, painted_over);
+    number_count = static_cast<int>(end - numbers.begin());
+}
+
 void Screen::set_mode(VideoMode mode, int page) {
     require(offers(memory_.adapter, mode, page), Fault::illegal_function_call);
     memory_ = ScreenMemory{.adapter = memory_.adapter, .mode = mode};
@@ -77,11 +85,12 @@ void Screen::put(int row, int column, Cell cell) {
     memory_.at(row, column) = cell;
     if (memory_.mode == VideoMode::text) return;
 
-    // Over graphics a character replaces whatever was drawn in its cell.
+    // Over graphics a character replaces whatever was drawn in its cell, a number's digits too.
     const int height = memory_.cell_height();
     for (int y = (row - 1) * height; y < row * height; ++y) {
         std::fill_n(&memory_.pixels[y * ScreenMemory::width + (column - 1) * 8], 8, 0);
     }
+    memory_.forget_numbers_over((column - 1) * 8, (row - 1) * height, column * 8 - 1, row * height - 1);
 }
 
 void Screen::scroll_up(int top, int bottom, int lines) {

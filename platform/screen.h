@@ -70,6 +70,9 @@ struct ScreenMemory {
     const Cell& at(int row, int column) const { return cells[(row - 1) * screen_columns + column - 1]; }
     /// The attribute that stands for a drawing colour in the present graphics mode.
     std::uint8_t drawable(int colour) const;
+    /// Forgets the drawn numbers that meet the pixels from (left, top) to (right, bottom), which are being painted
+    /// over.
+    void forget_numbers_over(int left, int top, int right, int bottom);
     /// The 25 lines in UTF-8, less their trailing blanks.
     std::string as_text() const;
 };

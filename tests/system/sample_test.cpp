@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
+#include "console/terminal_picture.h"
 #include "lib/project/project_file.h"
 #include "lib/project/section_store.h"
+#include "programs/klsplt/klsplt.h"
 #include "tests/support/drawings/dxf_reader.h"
 #include "tests/support/host.h"
+#include "tests/support/terminal_lines.h"
 #include "tests/support/typing.h"
 
 namespace vorentis {
@@ -34,6 +38,16 @@ double elevation_at(const Polyline& line, double offset) {
     while (line.at(i).offset < offset) ++i;
     const double along = (offset - line[i - 1].offset) / (line[i].offset - line[i - 1].offset);
     return std::lerp(line[i - 1].elevation, line[i].elevation, along);
+}
+
+/// The words of a line of a terminal, which blanks and braille dots part.
+std::vector<std::string> plain_words(std::string line) {
+    std::ranges::replace_if(
+        line, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, ' ');
+    std::vector<std::string> words;
+    std::istringstream split(line);
+    for (std::string word; split >> word;) words.push_back(word);
+    return words;
 }
 
 /// How far the road has turned to the right at a running station, in radians.
@@ -203,6 +217,23 @@ TEST_F(SampleRoad, KeepsItsVolumesThroughTheEditorTheViewerAndAnotherMNOP) {
     EXPECT_GT(space.get("RE1").size(), stored_bytes);
     run_sample_script(space, "volumes");
     EXPECT_EQ(text_file("VOL"), report);
+}
+
+TEST_F(SampleRoad, ShowsTheNumbersOfTheRockCutsAxesInATerminal) {
+    // The guide's view of the rock cut at 22+50: heights 820 to 860 by tens, offsets -100 to 100 by twenties.
+    space.state.FUNCODE = 1;
+    space.run(KLSPLT, "type 2250\nkey ENTER\nkey CTRL-PGUP CTRL-PGUP CTRL-PGUP");
+    const std::vector<std::string> lines = shown_lines(console::TerminalPicture().update(space.block->screen));
+    std::vector<std::vector<std::string>> labelled;
+    for (const std::string& line : lines) {
+        if (const auto words = plain_words(line); !words.empty()) labelled.push_back(words);
+    }
+    using Words = std::vector<std::string>;
+    EXPECT_THAT(labelled,
+                testing::IsSupersetOf({Words{"860", "860"}, Words{"850", "850"}, Words{"840", "840"},
+                                       Words{"830", "830"}, Words{"820", "820"},
+                                       Words{"-100", "-80", "-60", "-40", "-20", "20", "40", "60", "80", "100"}}))
+        << testing::PrintToString(lines);
 }
 
 TEST_F(SampleRoad, MovesToADesignAlignmentWithAFlatterCurve) {
