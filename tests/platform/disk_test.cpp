@@ -494,6 +494,53 @@ TEST(Journal, APinWhoseRootIsGoneIsSettledByTheFolderNextHolder) {
     EXPECT_THAT(hidden_files(beside.root + "/C/DATA"), testing::IsEmpty());
 }
 
+/// A root that cannot show whether its save was committed, or where its drives lead: its place taken by an empty
+/// folder (a disk that is not mounted), its drive pointed at another folder, or a root that the other root's user may
+/// not read. The folder's next holder completes the save from the pin, and never reads half of it.
+TEST(Journal, APinWhoseRootNoLongerLeadsHereIsCompletedFromIt) {
+    const FileContents saved{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}};
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> roots{
+        {"not mounted",
+         [](const std::string& root) {
+             std::filesystem::rename(root, root + ".away");
+             std::filesystem::create_directory(root);
+         }},
+        {"pointed elsewhere",
+         [](const std::string& root) {
+             std::filesystem::remove(root + "/C/DATA");
+             std::filesystem::create_directory(root + "/C/DATA");
+         }},
+        {"unreadable",
+         [](const std::string& root) { std::filesystem::permissions(root, std::filesystem::perms::owner_all); }},
+    };
+    for (const auto& [name, change] : roots) {
+        Workspace beside;
+        Workspace work;
+        link_data_folder(beside, work);
+        work.restore(old_project);
+        cut_commit(work, 1, swap_and_drop);
+        change(work.root);
+        std::filesystem::permissions(beside.root, std::filesystem::perms::all);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(beside.root))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        // Read by a user who may not read what its owner may not, since the test may run with every right.
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            Disk disk(beside.drives);
+            _exit(disk.read(R"(C:\DATA\KLRE1ABC.DAT)") == "two" ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << name;
+        EXPECT_EQ(project_files(beside), saved) << name;
+        if (std::filesystem::exists(work.root + ".away")) {
+            std::filesystem::remove_all(work.root);
+            std::filesystem::rename(work.root + ".away", work.root);
+        }
+    }
+}
+
 /// The files to delete that a journal may name are those of its own save, which its pins list. No line of a journal
 /// that names another is carried out.
 TEST(Journal, DeletesOnlyTheFilesOfItsOwnSave) {
