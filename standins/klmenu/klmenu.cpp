@@ -5,6 +5,7 @@
 
 #include "lib/frame/prompts.h"
 #include "platform/code_page.h"
+#include "platform/folder_lock.h"
 #include "standins/klmenu/choices.h"
 #include "standins/klmenu/forms.h"
 #include "standins/klmenu/memory.h"
@@ -111,14 +112,17 @@ std::string unfinished_save_text(const Error& error) {
         return "ERROR 72: A CUT-OFF SAVE COULD NOT BE COMPLETED; CHECK YOUR LAST CHANGE";
     if (error.fault() == Fault::disk_not_ready)
         return "ERROR 71: A CUT-OFF SAVE WAITS; RECONNECT ITS DRIVE AND START AGAIN";
+    // Left while it waited for a folder that another program holds: the next program to hold the folder completes it.
+    if (error.fault() == Fault::path_access && dynamic_cast<const LockRefused*>(&error) == nullptr)
+        return "ERROR 75: A CUT-OFF SAVE IS COMPLETED ONCE ITS FOLDER IS FREE";
     return masked("THE DISK CANNOT BE USED: ERROR NUMBER ##", error.number());
 }
 
-void run_menu(Frame& frame, const std::optional<Error>& unfinished_save) {
+void run_menu(Frame& frame, const std::optional<std::string>& unfinished_save) {
     Place place = Place::unpacked(frame.state.SPARE7);
     if (unfinished_save) {
         show_menu(frame, place);
-        notice(frame, message_row, 7, unfinished_save_text(*unfinished_save), 8);
+        notice(frame, message_row, 7, *unfinished_save, 8);
     }
     while (true) {
         show_menu(frame, place);
@@ -141,12 +145,12 @@ void run_menu(Frame& frame, const std::optional<Error>& unfinished_save) {
 void KLMENU(Machine& machine) {
     Frame frame(machine, 0);
     // Before the state file is read, so that its failure is not taken for a missing state file.
-    std::optional<Error> unfinished_save;
+    std::optional<std::string> unfinished_save;
     try {
         const FolderWaits waits(frame);
         machine.disk.finish_committed_change();
     } catch (const Error& error) {
-        unfinished_save = error;
+        unfinished_save = klmenu::unfinished_save_text(error);
     }
     machine.state = klmenu::starting_state(machine);
     frame.titles = TITLESET(machine.state);
