@@ -445,6 +445,46 @@ TEST(Journal, ACutOffSaveIsCompletedByWhicheverRootHoldsItsFolderNext) {
     }
 }
 
+/// The first root's save is cut off at each change of its commit, and the second root's settling of its pin at each
+/// change in turn; then each root starts. The folder holds the old project or the new, and nothing
+/// is left of the save.
+TEST(Journal, ASecondCutWhileAnotherRootSettlesThePinLeavesTheSaveWhole) {
+    const FileContents saved{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}};
+    for (int cut = 1, second = 1;; ++second) {
+        Workspace work;
+        Workspace beside;
+        link_data_folder(work, beside);
+        work.restore(old_project);
+        int changes = 0;
+        work.disk.before_change = [&] { require(++changes != cut, Fault::device_io); };
+        const bool cut_off = error_of([&] {
+                                 Transaction transaction(work.disk);
+                                 swap_and_drop(transaction);
+                                 transaction.commit();
+                             }) != 0;
+        work.disk.before_change = nullptr;
+        if (!cut_off) break;
+        int settling = 0;
+        beside.disk.before_change = [&] { require(++settling != second, Fault::device_io); };
+        error_of([&] { beside.disk.read(R"(C:\DATA\KLRE1ABC.DAT)"); });
+        beside.disk.before_change = nullptr;
+
+        const std::string where = "cut " + std::to_string(cut) + ", second cut " + std::to_string(second);
+        for (Workspace* first : {&work, &beside}) {
+            Disk start(first->drives);
+            EXPECT_EQ(error_of([&] { start.exists(R"(C:\DATA\KLRE1ABC.DAT)"); }), 0) << where;
+            const FileContents files = project_files(work);
+            EXPECT_TRUE(files == old_project || files == saved) << where << testing::PrintToString(files);
+        }
+        EXPECT_THAT(hidden_files(work.root + "/C/DATA"), testing::IsEmpty()) << where;
+        EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal")) << where;
+        if (settling < second) {
+            ++cut;
+            second = 0;
+        }
+    }
+}
+
 /// A start that finds its journal while another program, of any root, holds the folder leaves the folder alone
 /// until that program lets go.
 TEST(Journal, IsCompletedOnlyWhileItsFolderIsHeld) {
