@@ -728,7 +728,6 @@ void Disk::sweep(const std::string& folder) {
     } catch (const Error&) {
         return;
     }
-    swept_folders_.insert(folder);
     std::error_code unreadable;
     // While a journal, of this root or of another, needs prepared files here, none of them goes. A pin of this root
     // that no waiting journal needs is a commit's that was cut off before its journal was written.
@@ -769,6 +768,8 @@ void Disk::sweep(const std::string& folder) {
         announce_change();
         unlink(entry.path().c_str());
     }
+    // Only now: a program that goes on after a failure here must not read the folder over a save half settled.
+    swept_folders_.insert(folder);
 }
 
 void Disk::carry_out(Change change, const std::string& host_path) {

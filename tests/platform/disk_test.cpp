@@ -446,8 +446,8 @@ TEST(Journal, ACutOffSaveIsCompletedByWhicheverRootHoldsItsFolderNext) {
 }
 
 /// The first root's save is cut off at each change of its commit, and the second root's settling of its pin at each
-/// change in turn; then each root starts. The folder holds the old project or the new, and nothing
-/// is left of the save.
+/// change in turn; then the second goes on, and each root starts. The folder holds the old project or the new, and
+/// nothing is left of the save.
 TEST(Journal, ASecondCutWhileAnotherRootSettlesThePinLeavesTheSaveWhole) {
     const FileContents saved{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}};
     for (int cut = 1, second = 1;; ++second) {
@@ -470,6 +470,10 @@ TEST(Journal, ASecondCutWhileAnotherRootSettlesThePinLeavesTheSaveWhole) {
         beside.disk.before_change = nullptr;
 
         const std::string where = "cut " + std::to_string(cut) + ", second cut " + std::to_string(second);
+        // A program that handles the failure in place, and reads on, reads the save whole or not begun.
+        EXPECT_EQ(error_of([&] { beside.disk.read(R"(C:\DATA\KLRE2ABC.DAT)"); }), 0) << where;
+        const FileContents read_on = project_files(work);
+        EXPECT_TRUE(read_on == old_project || read_on == saved) << where << testing::PrintToString(read_on);
         for (Workspace* first : {&work, &beside}) {
             Disk start(first->drives);
             EXPECT_EQ(error_of([&] { start.exists(R"(C:\DATA\KLRE1ABC.DAT)"); }), 0) << where;
