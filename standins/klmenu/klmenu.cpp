@@ -5,7 +5,6 @@
 
 #include "lib/frame/prompts.h"
 #include "platform/code_page.h"
-#include "platform/folder_lock.h"
 #include "standins/klmenu/choices.h"
 #include "standins/klmenu/forms.h"
 #include "standins/klmenu/memory.h"
@@ -106,18 +105,6 @@ void carry_out(Frame& frame, const Choice& choice) {
     store_state(frame.machine);
 }
 
-/// What the user is to do about a save that a crash cut off and that could not be completed at this start.
-std::string unfinished_save_text(const Error& error) {
-    if (error.fault() == Fault::media_error)
-        return "ERROR 72: A CUT-OFF SAVE COULD NOT BE COMPLETED; CHECK YOUR LAST CHANGE";
-    if (error.fault() == Fault::disk_not_ready)
-        return "ERROR 71: A CUT-OFF SAVE WAITS; RECONNECT ITS DRIVE AND START AGAIN";
-    // Left while it waited for a folder that another program holds: the next program to hold the folder completes it.
-    if (error.fault() == Fault::path_access && dynamic_cast<const LockRefused*>(&error) == nullptr)
-        return "ERROR 75: A CUT-OFF SAVE IS COMPLETED ONCE ITS FOLDER IS FREE";
-    return masked("THE DISK CANNOT BE USED: ERROR NUMBER ##", error.number());
-}
-
 void run_menu(Frame& frame, const std::optional<std::string>& unfinished_save) {
     Place place = Place::unpacked(frame.state.SPARE7);
     if (unfinished_save) {
@@ -150,7 +137,7 @@ void KLMENU(Machine& machine) {
         const FolderWaits waits(frame);
         machine.disk.finish_committed_change();
     } catch (const Error& error) {
-        unfinished_save = klmenu::unfinished_save_text(error);
+        unfinished_save = cut_off_save_text(error);
     }
     machine.state = klmenu::starting_state(machine);
     frame.titles = TITLESET(machine.state);
