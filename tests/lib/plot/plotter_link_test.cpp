@@ -59,10 +59,16 @@ public:
 private:
     void listen() {
         std::string message;
-        while (!off_) {
+        while (true) {
+            // Once switched off, the plotter still takes what the line holds, which a busy machine may not have
+            // handed over yet.
+            const bool switched_off = off_;
             pollfd input{plotter_.number(), POLLIN, 0};
             char byte = 0;
-            if (poll(&input, 1, 10) <= 0 || read(plotter_.number(), &byte, 1) != 1) continue;
+            if (poll(&input, 1, switched_off ? 0 : 10) <= 0 || read(plotter_.number(), &byte, 1) != 1) {
+                if (switched_off) return;
+                continue;
+            }
             if (const auto answer = answer_(message += byte)) {
                 message.clear();
                 for (const char character : *answer) plotter_.write_all({&character, 1});
