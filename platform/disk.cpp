@@ -602,29 +602,31 @@ std::optional<Disk::Pin> Disk::read_pin(const std::string& host_path) const {
     }
 }
 
-/// Whether the journal that a pin stands for is still there in its root, waiting or not.
+/// Whether the journal that a pin stands for is still there in its root, waiting or not. A journal that cannot be
+/// looked for, in a root that may not be read, may be there: the save is then taken as committed, which completing it
+/// keeps whole either way.
 bool Disk::has_journal(const Pin& pin) const {
     std::vector<std::string> journals = waiting_journals(pin.root);
     journals.push_back(pin.root + "/.journal");
     return std::ranges::any_of(journals, [&](const std::string& journal) {
         struct stat status {};
-        if (lstat(journal.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > longest_journal) {
-            return false;
-        }
+        if (lstat(journal.c_str(), &status) != 0) return errno != ENOENT && errno != ENOTDIR;
+        if (!S_ISREG(status.st_mode) || status.st_size > longest_journal) return false;
         try {
             return same_lines(read_lines(Descriptor::open_plain_file(journal, O_RDONLY).read_all()), pin.entries);
-        } catch (const Error&) {
-            return false;
+        } catch (const Error& error) {
+            return error.fault() != Fault::media_error;
         }
     });
 }
 
 /// Settles the pin of another root in a folder that this program holds, so that no one reads or writes the folder
 /// over a save that was cut off half done. While the root's journal is there the save was committed, and its part in
-/// this folder is completed here; the pin then says so to that root. A root that is there without the journal cut
-/// its save off before committing it, or has completed it: the pin goes, and the prepared files with it. A root that
-/// was moved or deleted can never come back for the save, which is completed here. True while the folder's prepared
-/// files are still needed.
+/// this folder is completed here; the pin then says so to that root. A root that is there and leads here without the
+/// journal cut its save off before committing it, or has completed it: the pin goes, and the prepared files with it.
+/// A root that was moved or deleted, or that no longer leads here (a disk that is not mounted, a drive pointed at
+/// another folder), can never come back for the save here, which is completed from the pin. True while the folder's
+/// prepared files are still needed.
 bool Disk::settle_pin(const std::string& folder, const std::string& host_path) {
     const auto pin = read_pin(host_path);
     if (!pin) {
@@ -641,14 +643,14 @@ bool Disk::settle_pin(const std::string& folder, const std::string& host_path) {
         unlink(host_path.c_str());
         return false;
     }
-    std::error_code unknown;
-    if (!committed && std::filesystem::is_directory(pin->root, unknown)) {
+    const auto by_root = lines_by_root(*pin, folder);
+    if (!committed && by_root) {
         announce_change();
         unlink(host_path.c_str());
         return false;
     }
     try {
-        complete_here(*pin, folder);
+        complete_here(by_root ? *by_root : lines_by_name(*pin, folder), folder, !by_root);
     } catch (const Error& error) {
         if (error.fault() != Fault::media_error) throw;
         replace(host_path, pin_text(PinState::refused, pin->root, journal_text(pin->entries)));
@@ -663,32 +665,46 @@ bool Disk::settle_pin(const std::string& folder, const std::string& host_path) {
     return false;
 }
 
-/// Carries out the lines of another root's pin that change files in this folder, as that root finds them. A root
-/// that is gone finds nothing: its lines are then those whose files are here as the pin has them.
-void Disk::complete_here(const Pin& pin, const std::string& folder) {
+/// The lines of another root's pin that change files in this folder, as that root finds them. Nothing when the root
+/// is gone, or leads to this folder by none of them.
+std::optional<std::vector<Disk::Entry>> Disk::lines_by_root(const Pin& pin, const std::string& folder) {
     CurrentDirectories none;
     const Drives theirs(pin.root, none);
-    std::error_code unknown;
-    const bool root_is_gone = !std::filesystem::is_directory(pin.root, unknown);
     std::vector<Entry> here;
     for (Entry entry : pin.entries) {
-        const std::string name = entry.dos_path.substr(entry.dos_path.rfind('\\') + 1);
-        if (root_is_gone) {
-            entry.host_path = folder + '/' + name_in(folder, name);
-        } else {
-            try {
-                entry.host_path = theirs.host_path(entry.dos_path);
-            } catch (const Error&) {
-                continue;
-            }
-            if (!same_folder(folder_of(entry.host_path), folder)) continue;
-            entry.host_path = folder + entry.host_path.substr(entry.host_path.rfind('/'));
+        try {
+            entry.host_path = theirs.host_path(entry.dos_path);
+        } catch (const Error&) {
+            continue;
         }
-        const Progress progress = progress_of(entry);
-        require(root_is_gone || progress != Progress::foreign, Fault::media_error);
-        if (progress == Progress::pending) here.push_back(entry);
+        if (!same_folder(folder_of(entry.host_path), folder)) continue;
+        entry.host_path = folder + entry.host_path.substr(entry.host_path.rfind('/'));
+        here.push_back(entry);
     }
-    for (const Entry& entry : here) carry_out(entry.change, entry.host_path);
+    if (here.empty()) return std::nullopt;
+    return here;
+}
+
+/// The lines of a pin whose root cannot show which of them are for this folder: all of them, on the files of their
+/// names here. Only those whose files are here as the pin has them are carried out.
+std::vector<Disk::Entry> Disk::lines_by_name(const Pin& pin, const std::string& folder) {
+    std::vector<Entry> here = pin.entries;
+    for (Entry& entry : here) {
+        entry.host_path = folder + '/' + name_in(folder, entry.dos_path.substr(entry.dos_path.rfind('\\') + 1));
+    }
+    return here;
+}
+
+/// Carries out the lines of another root's pin in this folder. Found through the root, a line whose file is neither
+/// as it was nor as the save leaves it shows that other hands changed the folder (error 72).
+void Disk::complete_here(const std::vector<Entry>& lines, const std::string& folder, bool by_name) {
+    std::vector<Entry> pending;
+    for (const Entry& entry : lines) {
+        const Progress progress = progress_of(entry);
+        require(by_name || progress != Progress::foreign, Fault::media_error);
+        if (progress == Progress::pending) pending.push_back(entry);
+    }
+    for (const Entry& entry : pending) carry_out(entry.change, entry.host_path);
     make_names_durable(folder);
 }
 
@@ -712,7 +728,6 @@ void Disk::sweep(const std::string& folder) {
     } catch (const Error&) {
         return;
     }
-    swept_folders_.insert(folder);
     std::error_code unreadable;
     // While a journal, of this root or of another, needs prepared files here, none of them goes. A pin of this root
     // that no waiting journal needs is a commit's that was cut off before its journal was written.
@@ -753,6 +768,8 @@ void Disk::sweep(const std::string& folder) {
         announce_change();
         unlink(entry.path().c_str());
     }
+    // Only now: a program that goes on after a failure here must not read the folder over a save half settled.
+    swept_folders_.insert(folder);
 }
 
 void Disk::carry_out(Change change, const std::string& host_path) {

@@ -113,7 +113,9 @@ private:
     std::optional<Pin> read_pin(const std::string& host_path) const;
     bool has_journal(const Pin& pin) const;
     bool settle_pin(const std::string& folder, const std::string& host_path);
-    void complete_here(const Pin& pin, const std::string& folder);
+    static std::optional<std::vector<Entry>> lines_by_root(const Pin& pin, const std::string& folder);
+    static std::vector<Entry> lines_by_name(const Pin& pin, const std::string& folder);
+    void complete_here(const std::vector<Entry>& lines, const std::string& folder, bool by_name);
     static std::string journal_text(const std::vector<Entry>& entries);
     void carry_out(Change change, const std::string& host_path);
     std::string journal_line(const Entry& entry) const;

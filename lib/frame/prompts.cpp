@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/folder_lock.h"
+#include "platform/values.h"
+
 namespace vorentis {
 
 void clear_command_line(Frame& frame) { frame.say(command_row, 6, blanks(70)); }
@@ -55,5 +58,16 @@ void press_any_key(Frame& frame, int row, int column) {
 }
 
 bool f1_pressed(Frame& frame) { return frame.keyboard.look() == keys::f1; }
+
+std::string cut_off_save_text(const Error& error) {
+    if (error.fault() == Fault::media_error)
+        return "ERROR 72: A CUT-OFF SAVE COULD NOT BE COMPLETED; CHECK YOUR LAST CHANGE";
+    if (error.fault() == Fault::disk_not_ready)
+        return "ERROR 71: A CUT-OFF SAVE WAITS; RECONNECT ITS DRIVE AND START AGAIN";
+    // Left while it waited for a folder that another program holds: the next program to hold the folder completes it.
+    if (error.fault() == Fault::path_access && dynamic_cast<const LockRefused*>(&error) == nullptr)
+        return "ERROR 75: A CUT-OFF SAVE IS COMPLETED ONCE ITS FOLDER IS FREE";
+    return masked("THE DISK CANNOT BE USED: ERROR NUMBER ##", error.number());
+}
 
 }  // namespace vorentis

@@ -3,6 +3,7 @@
 // The small exchanges that every screen has in common.
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "lib/frame/frame.h"
@@ -36,5 +37,8 @@ void press_any_key(Frame& frame, int row, int column);
 
 /// A long run's look at the keyboard between two steps. Other keys are dropped.
 bool f1_pressed(Frame& frame);
+
+/// What the user is to do about a save that a crash cut off and that the start could not complete.
+std::string cut_off_save_text(const Error& error);
 
 }  // namespace vorentis

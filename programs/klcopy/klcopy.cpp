@@ -1,5 +1,6 @@
 #include "programs/klcopy/klcopy.h"
 
+#include "lib/frame/prompts.h"
 #include "lib/klulib/frames.h"
 #include "platform/text_reader.h"
 
@@ -41,6 +42,16 @@ COMVAR host_settings(Disk& disk) {
 
 void KLCOPY(Machine& machine) {
     CAPLOCK(machine, true);
+    // The menu hears no more of a cut-off save once this start has tried it, so the user must hear of it here.
+    try {
+        machine.disk.finish_committed_change();
+    } catch (const Error& error) {
+        const std::string text = cut_off_save_text(error);
+        machine.screen.set_mode(VideoMode::text);
+        machine.screen.colour(15, 0);
+        machine.screen.print_at(24, 40 - (static_cast<int>(text.size()) - 1) / 2, text);
+        PAUSE(machine, 4);
+    }
     install_engine(machine.disk);
     machine.state = host_settings(machine.disk);
     if (machine.state.NUMLKPREF == 0) NUMLOCK(machine, false);

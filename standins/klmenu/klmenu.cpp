@@ -105,20 +105,11 @@ void carry_out(Frame& frame, const Choice& choice) {
     store_state(frame.machine);
 }
 
-/// What the user is to do about a save that a crash cut off and that could not be completed at this start.
-std::string unfinished_save_text(const Error& error) {
-    if (error.fault() == Fault::media_error)
-        return "ERROR 72: A CUT-OFF SAVE COULD NOT BE COMPLETED; CHECK YOUR LAST CHANGE";
-    if (error.fault() == Fault::disk_not_ready)
-        return "ERROR 71: A CUT-OFF SAVE WAITS; RECONNECT ITS DRIVE AND START AGAIN";
-    return masked("THE DISK CANNOT BE USED: ERROR NUMBER ##", error.number());
-}
-
-void run_menu(Frame& frame, const std::optional<Error>& unfinished_save) {
+void run_menu(Frame& frame, const std::optional<std::string>& unfinished_save) {
     Place place = Place::unpacked(frame.state.SPARE7);
     if (unfinished_save) {
         show_menu(frame, place);
-        notice(frame, message_row, 7, unfinished_save_text(*unfinished_save), 8);
+        notice(frame, message_row, 7, *unfinished_save, 8);
     }
     while (true) {
         show_menu(frame, place);
@@ -141,12 +132,12 @@ void run_menu(Frame& frame, const std::optional<Error>& unfinished_save) {
 void KLMENU(Machine& machine) {
     Frame frame(machine, 0);
     // Before the state file is read, so that its failure is not taken for a missing state file.
-    std::optional<Error> unfinished_save;
+    std::optional<std::string> unfinished_save;
     try {
         const FolderWaits waits(frame);
         machine.disk.finish_committed_change();
     } catch (const Error& error) {
-        unfinished_save = error;
+        unfinished_save = cut_off_save_text(error);
     }
     machine.state = klmenu::starting_state(machine);
     frame.titles = TITLESET(machine.state);

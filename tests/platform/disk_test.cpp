@@ -445,6 +445,50 @@ TEST(Journal, ACutOffSaveIsCompletedByWhicheverRootHoldsItsFolderNext) {
     }
 }
 
+/// The first root's save is cut off at each change of its commit, and the second root's settling of its pin at each
+/// change in turn; then the second goes on, and each root starts. The folder holds the old project or the new, and
+/// nothing is left of the save.
+TEST(Journal, ASecondCutWhileAnotherRootSettlesThePinLeavesTheSaveWhole) {
+    const FileContents saved{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}};
+    for (int cut = 1, second = 1;; ++second) {
+        Workspace work;
+        Workspace beside;
+        link_data_folder(work, beside);
+        work.restore(old_project);
+        int changes = 0;
+        work.disk.before_change = [&] { require(++changes != cut, Fault::device_io); };
+        const bool cut_off = error_of([&] {
+                                 Transaction transaction(work.disk);
+                                 swap_and_drop(transaction);
+                                 transaction.commit();
+                             }) != 0;
+        work.disk.before_change = nullptr;
+        if (!cut_off) break;
+        int settling = 0;
+        beside.disk.before_change = [&] { require(++settling != second, Fault::device_io); };
+        error_of([&] { beside.disk.read(R"(C:\DATA\KLRE1ABC.DAT)"); });
+        beside.disk.before_change = nullptr;
+
+        const std::string where = "cut " + std::to_string(cut) + ", second cut " + std::to_string(second);
+        // A program that handles the failure in place, and reads on, reads the save whole or not begun.
+        EXPECT_EQ(error_of([&] { beside.disk.read(R"(C:\DATA\KLRE2ABC.DAT)"); }), 0) << where;
+        const FileContents read_on = project_files(work);
+        EXPECT_TRUE(read_on == old_project || read_on == saved) << where << testing::PrintToString(read_on);
+        for (Workspace* first : {&work, &beside}) {
+            Disk start(first->drives);
+            EXPECT_EQ(error_of([&] { start.exists(R"(C:\DATA\KLRE1ABC.DAT)"); }), 0) << where;
+            const FileContents files = project_files(work);
+            EXPECT_TRUE(files == old_project || files == saved) << where << testing::PrintToString(files);
+        }
+        EXPECT_THAT(hidden_files(work.root + "/C/DATA"), testing::IsEmpty()) << where;
+        EXPECT_FALSE(std::filesystem::exists(work.root + "/.journal")) << where;
+        if (settling < second) {
+            ++cut;
+            second = 0;
+        }
+    }
+}
+
 /// A start that finds its journal while another program, of any root, holds the folder leaves the folder alone
 /// until that program lets go.
 TEST(Journal, IsCompletedOnlyWhileItsFolderIsHeld) {
@@ -492,6 +536,53 @@ TEST(Journal, APinWhoseRootIsGoneIsSettledByTheFolderNextHolder) {
     }
     EXPECT_EQ(beside.data_files(), (FileContents{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}}));
     EXPECT_THAT(hidden_files(beside.root + "/C/DATA"), testing::IsEmpty());
+}
+
+/// A root that cannot show whether its save was committed, or where its drives lead: its place taken by an empty
+/// folder (a disk that is not mounted), its drive pointed at another folder, or a root that the other root's user may
+/// not read. The folder's next holder completes the save from the pin, and never reads half of it.
+TEST(Journal, APinWhoseRootNoLongerLeadsHereIsCompletedFromIt) {
+    const FileContents saved{{"KLRE1ABC.DAT", "two"}, {"KLRE2ABC.DAT", "one"}};
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> roots{
+        {"not mounted",
+         [](const std::string& root) {
+             std::filesystem::rename(root, root + ".away");
+             std::filesystem::create_directory(root);
+         }},
+        {"pointed elsewhere",
+         [](const std::string& root) {
+             std::filesystem::remove(root + "/C/DATA");
+             std::filesystem::create_directory(root + "/C/DATA");
+         }},
+        {"unreadable",
+         [](const std::string& root) { std::filesystem::permissions(root, std::filesystem::perms::owner_all); }},
+    };
+    for (const auto& [name, change] : roots) {
+        Workspace beside;
+        Workspace work;
+        link_data_folder(beside, work);
+        work.restore(old_project);
+        cut_commit(work, 1, swap_and_drop);
+        change(work.root);
+        std::filesystem::permissions(beside.root, std::filesystem::perms::all);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(beside.root))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        // Read by a user who may not read what its owner may not, since the test may run with every right.
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            Disk disk(beside.drives);
+            _exit(disk.read(R"(C:\DATA\KLRE1ABC.DAT)") == "two" ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << name;
+        EXPECT_EQ(project_files(beside), saved) << name;
+        if (std::filesystem::exists(work.root + ".away")) {
+            std::filesystem::remove_all(work.root);
+            std::filesystem::rename(work.root + ".away", work.root);
+        }
+    }
 }
 
 /// The files to delete that a journal may name are those of its own save, which its pins list. No line of a journal

@@ -1,10 +1,25 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "lib/frame/paged_list.h"
 #include "lib/frame/state_file.h"
 #include "tests/support/workspace.h"
+
+/// While set, the disk refuses to lock folders, as some network disks do.
+bool locks_refused = false;
+
+/// Stands in for the C library's flock, which the platform calls, in this test's process alone.
+extern "C" int flock(int descriptor, int operation) {
+    if (locks_refused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto library_flock = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return library_flock(descriptor, operation);
+}
 
 namespace vorentis {
 namespace {
@@ -62,6 +77,19 @@ TEST(Frame, WaitsForAnotherProgramThatHoldsTheProjectFiles) {
     });
     EXPECT_EQ(work.run({3, show_title}, "expect OPERATOR\nkey SPACE").next, "KLMENU");
     letting_go.join();
+}
+
+TEST(Frame, SaysWhenTheDiskCannotLockTheProjectFiles) {
+    Workspace work;
+    work.put("RDP", "old");
+    locks_refused = true;
+    const Outcome refused = work.run({3, [](Frame& frame) { frame.disk.write(frame.files.path("RDP"), "new"); }},
+                                     "expect CANNOT LOCK THEM FOR ONE PROGRAM AT A TIME.\nkey SPACE");
+    locks_refused = false;
+    EXPECT_THAT(screen_row(refused.screen, 16), HasSubstr(R"(C:\DATA)"));
+    EXPECT_EQ(refused.next, "KLEROR");
+    EXPECT_EQ(work.state.ERRNUM, 75);
+    EXPECT_EQ(work.get("RDP"), "old");
 }
 
 TEST(Frame, TheTitleBlockCutsALongName) {

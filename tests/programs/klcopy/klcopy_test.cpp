@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/host.h"
 #include "tests/support/workspace.h"
 
 namespace vorentis {
@@ -33,6 +34,16 @@ TEST(KLCOPY, LeavesAnEngineAloneAndNeedsNoneButNeedsTheMenu) {
     std::filesystem::remove_all(work.root + "/C/ZHV");
     work.disk.remove("KLMENU.EXE");
     EXPECT_EQ(work.run_unframed(KLCOPY, "expect PROGRAM FILES NOT PRESENT").next, "DOS");
+}
+
+/// A host's start is the one start that tries a save that a crash cut off, so it says what became of it.
+TEST(KLCOPY, SaysWhatBecameOfACutOffSave) {
+    Workspace work;
+    const std::string survey = work.root + "/C/DATA/KLRE1ABC.DAT";
+    write_host_file(survey, "surveyed");
+    write_host_file(work.root + "/.journal", "D 0123456789abcdef C:\\DATA\\KLRE1ABC.DAT\n");
+    EXPECT_EQ(work.run_unframed(KLCOPY, "expect A CUT-OFF SAVE").next, "KLMENU");
+    EXPECT_EQ(read_host_file(survey), "surveyed");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "lib/frame/state_file.h"
+#include "platform/folder_lock.h"
+#include "tests/support/faults.h"
 #include "tests/support/workspace.h"
 
 namespace vorentis {
@@ -70,6 +74,34 @@ TEST(KLMENU, ReportsAFailingDiskItself) {
     work.disk.before_change = [] { throw Error(Fault::disk_full); };
     const Outcome outcome = work.run_unframed(KLMENU, "type 3C\nexpect ERROR NUMBER 61\nexpect MAIN MENU");
     EXPECT_EQ(outcome.next, "WAITING");
+}
+
+/// A start that finds a cut-off save, whose folder another program holds, waits for it; the user may leave the wait,
+/// and the save is then completed later, when the folder is free, with nothing lost meanwhile.
+TEST(KLMENU, SaysThatACutOffSaveWaitsForItsFolderWhenTheWaitIsLeft) {
+    Workspace work;
+    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
+    work.disk.before_change = [&] {
+        if (std::filesystem::exists(work.root + "/.journal")) throw Error(Fault::device_io);
+    };
+    EXPECT_EQ(error_of([&] {
+                  Transaction save(work.disk);
+                  save.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
+                  save.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
+                  save.commit();
+              }),
+              57);
+    work.disk.before_change = nullptr;
+    FolderLock other_program;
+    ASSERT_TRUE(other_program.claim(work.root + "/C/DATA"));
+
+    work.run_unframed(
+        KLMENU, "expect ANOTHER PROGRAM IS USING\nkey ESC\nexpect A CUT-OFF SAVE IS COMPLETED ONCE ITS FOLDER IS FREE");
+    EXPECT_TRUE(std::filesystem::exists(work.root + "/.journal"));
+    other_program = FolderLock();
+    work.disk.forget_journal();
+    EXPECT_EQ(work.get("RE1"), "two");
+    EXPECT_EQ(work.get("RE2"), "one");
 }
 
 TEST(KLMENU, SaysWhenAProgramIsNotThere) {
