@@ -162,13 +162,15 @@ public:
     }
 
     /// After an actual surface, the ground is that surface where it reaches, and each layer stays where it was
-    /// under it.
+    /// under it and under what the surface left where it dug; what it filled in over that is no stripped material.
     Strata after(const Polyline& actual) const {
         Strata next = *this;
+        const Region columns = strips(span_of(actual)) & strips(spans_[0]);
+        next.undisturbed_ = undisturbed_ & ((tops_[0] - dig(actual)) | (strips({{-1e6, 1e6}}) - columns));
         next.tops_[0] = (tops_[0] - strips(span_of(actual))) | under(actual);
         next.spans_[0] = {
             {std::min(spans_[0][0].first, actual.front().offset), std::max(spans_[0][0].second, actual.back().offset)}};
-        for (std::size_t k = 1; k < tops_.size(); ++k) next.tops_[k] = tops_[k] & next.tops_[0];
+        for (std::size_t k = 1; k < tops_.size(); ++k) next.tops_[k] = tops_[k] & next.tops_[0] & next.undisturbed_;
         next.find_materials();
         return next;
     }
@@ -185,7 +187,7 @@ public:
             if (!stripped_[m] || next == spans_.size() || spans_[m].empty()) continue;
             const Region there = strips(spans_[next]);
             const Region bed = there - tops_[next];
-            const Spans thick = (materials_[m] & there).shadow();
+            const Spans thick = (materials_[m] & there & undisturbed_).shadow();
             const Spans lifted = (under(surface) & bed).shadow();
             dug = dug | (strips(common(thick, lifted)) & ground & bed);
         }
@@ -237,6 +239,8 @@ private:
     std::vector<Spans> spans_;
     std::vector<Region> tops_;
     std::vector<Region> materials_;
+    /// What no stage has dug or filled: below every ground that a stage left.
+    Region undisturbed_ = strips({{-1e6, 1e6}});
 };
 
 class Random {
