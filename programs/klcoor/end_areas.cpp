@@ -31,16 +31,24 @@ double centre_elevation(const Polyline& surface, double TOL) {
     return right == surface.end() ? 0 : SECTELEV(0, left, *right, TOL);
 }
 
+/// The stages before the one measured, each with the ground that it began on and its actual surface.
+struct EarlierStages {
+    std::span<const Polyline> grounds;
+    std::span<const Polyline> actuals;
+};
+
 /// The cut of each material and the fill, added up column by column. A section is measured one takeoff at a time,
-/// and the sums are kept in the run's buffers, so that a takeoff takes no memory of its own.
+/// and the sums are kept in the run's buffers, so that a takeoff takes no memory of its own. A takeoff of an actual
+/// surface comes after earlier stages; the design's is kept apart from that work, which it has no need of.
+template <bool after_earlier_stages>
 class Takeoff {
 public:
-    /// The layers lie nowhere above an earlier ground: a stage that dug them out took them away, and one that filled
-    /// over them did not lift them.
+    /// The layers lie nowhere above the ground that an earlier stage left where it dug down: a stage that dug them
+    /// out took them away, and one that filled over them did not lift them.
     Takeoff(const Project& project, const std::vector<Polyline>& originals, EndAreaBuffers& buffers,
-            std::span<const Polyline> earlier_grounds = {})
+            EarlierStages earlier = {})
         : originals_(originals),
-          earlier_grounds_(earlier_grounds),
+          earlier_(earlier),
           buffers_(buffers),
           stripped_down_to_(buffers.stripped_down_to),
           cuts_(buffers.cuts) {
@@ -62,15 +70,14 @@ public:
     void scan(std::initializer_list<const Polyline*> surfaces, auto visit) {
         std::vector<const Polyline*>& scanned = buffers_.surfaces;
         scanned.assign(surfaces);
-        for (const Polyline& earlier : earlier_grounds_) scanned.push_back(&earlier);
+        for (const Polyline& ground : earlier_.grounds) scanned.push_back(&ground);
+        for (const Polyline& actual : earlier_.actuals) scanned.push_back(&actual);
         for (const Polyline& original : originals_) scanned.push_back(&original);
         for_each_column(scanned, buffers_.columns, [&](const Column& column) {
             const Level level = column.levels.front();
             const Level ground = tops(column).front();
             if (!level || !ground) return;
-            if (!earlier_grounds_.empty()) [[unlikely]] {
-                lower_under_earlier_grounds(surfaces.size());
-            }
+            if constexpr (after_earlier_stages) work_through_earlier_stages(column, surfaces.size());
             visit(column, *level, *ground);
         });
     }
@@ -109,16 +116,34 @@ public:
 private:
     std::span<const Level> tops(const Column& column) const { return column.levels.last(originals_.size()); }
 
-    /// Lowers the layers of the column being visited, whose levels the run's room holds, so that none lies above an
-    /// earlier ground; the earlier grounds come right after the surfaces scanned.
-    void lower_under_earlier_grounds(std::size_t surfaces) {
+    /// Takes the column being visited through the stages before this one, and lowers its layers, whose levels the
+    /// run's room holds, under the ground that each of them left where it dug down, before it filled. What a stage
+    /// filled in is no stripped material, whatever material it is booked as when it is dug again, so it is not
+    /// stripped twice. The levels of the earlier grounds and then of their actual surfaces follow the surfaces scanned.
+    void work_through_earlier_stages(const Column& column, std::size_t surfaces) {
         const std::span<Level> levels = buffers_.columns.levels;
-        double lowest = std::numeric_limits<double>::infinity();
-        for (const Level earlier : levels.subspan(surfaces, earlier_grounds_.size())) {
-            if (earlier) lowest = std::min(lowest, *earlier);
+        const std::size_t stages = earlier_.grounds.size();
+        const std::span<const Level> grounds = levels.subspan(surfaces, stages);
+        const std::span<const Level> actuals = levels.subspan(surfaces + stages, stages);
+        const std::span<Level> originals = levels.last(originals_.size());
+        std::vector<Level>& surveyed = buffers_.surveyed;
+        surveyed.assign(originals.begin(), originals.end());
+        undisturbed_below_ = std::numeric_limits<double>::infinity();
+        for (std::size_t stage = 0; stage < stages; ++stage) {
+            if (!grounds[stage] || !actuals[stage]) continue;
+            originals.front() = grounds[stage];
+            lower_layers(originals, surveyed);
+            undisturbed_below_ =
+                std::min(undisturbed_below_, ground_left_under(column, *actuals[stage], *grounds[stage]));
         }
-        for (Level& layer : levels.last(originals_.size() - 1)) {
-            if (layer) layer = std::min(*layer, lowest);
+        originals.front() = surveyed.front();
+        lower_layers(originals, surveyed);
+    }
+
+    /// Each layer below the ground as surveyed, but nowhere above what the stages so far left undisturbed.
+    void lower_layers(std::span<Level> layers, const std::vector<Level>& surveyed) const {
+        for (std::size_t layer = 1; layer < layers.size(); ++layer) {
+            if (surveyed[layer]) layers[layer] = std::min(*surveyed[layer], undisturbed_below_);
         }
     }
 
@@ -129,7 +154,8 @@ private:
         std::optional<double> left;
         if (!lowest_stripped_) return left;
         for_each_stratum(column, [&](const Stratum& stratum) {
-            if (stratum.stripped && *stratum.bottom < std::min(level, stratum.top)) left = stratum.bottom;
+            const double top = after_earlier_stages ? std::min(stratum.top, undisturbed_below_) : stratum.top;
+            if (stratum.stripped && *stratum.bottom < std::min(level, top)) left = stratum.bottom;
             return stratum.material < *lowest_stripped_;
         });
         return left;
@@ -152,22 +178,28 @@ private:
     }
 
     const std::vector<Polyline>& originals_;
-    std::span<const Polyline> earlier_grounds_;
+    EarlierStages earlier_;
     EndAreaBuffers& buffers_;
     std::vector<std::optional<std::size_t>>& stripped_down_to_;
     std::vector<AreaSum>& cuts_;
     /// The lowest material that is stripped; none further down need be looked at for stripping.
     std::optional<std::size_t> lowest_stripped_;
+    /// In the column being visited, the lowest ground that an earlier stage left; what lies above it was filled in.
+    double undisturbed_below_ = std::numeric_limits<double>::infinity();
     AreaSum fill_;
 };
 
-VOLREC graded_areas(Takeoff&& takeoff, const Polyline& surface, double TOL) {
+using DesignTakeoff = Takeoff<false>;
+using StageTakeoff = Takeoff<true>;
+
+template <bool after_earlier_stages>
+VOLREC graded_areas(Takeoff<after_earlier_stages>&& takeoff, const Polyline& surface, double TOL) {
     takeoff.scan({&surface},
                  [&](const Column& column, double level, double ground) { takeoff.grade(column, level, ground); });
     return takeoff.record(surface, TOL);
 }
 
-VOLREC undercut_areas(Takeoff&& takeoff, const Polyline& undercut, const Polyline& earthwork, double TOL) {
+VOLREC undercut_areas(DesignTakeoff&& takeoff, const Polyline& undercut, const Polyline& earthwork, double TOL) {
     // The undercut's excess begins where the earthwork surface has left the ground, stripped or cut.
     takeoff.scan({&undercut, &earthwork}, [&](const Column& column, double level, double ground) {
         const Level earthwork_level = column.levels[1];
@@ -178,7 +210,7 @@ VOLREC undercut_areas(Takeoff&& takeoff, const Polyline& undercut, const Polylin
 }
 
 /// Between the hinges all of an actual surface counts; behind a cut slope, only what lies above the overbreak line.
-VOLREC areas_inside(Takeoff&& takeoff, const Polyline& actual, const PerSide<Polyline>& overbreak, double TOL) {
+VOLREC areas_inside(StageTakeoff&& takeoff, const Polyline& actual, const PerSide<Polyline>& overbreak, double TOL) {
     const Polyline left(overbreak[Side::left].rbegin(), overbreak[Side::left].rend());
     takeoff.scan({&actual, &left, &overbreak[Side::right]}, [&](const Column& column, double level, double ground) {
         const Side side = column.offset < 0 ? Side::left : Side::right;
@@ -221,18 +253,23 @@ Polyline laid_over(const Polyline& old, const Polyline& laid, double TOL) {
 std::vector<std::optional<ActualAreas>> actual_areas(const Project& project, const SectionSurfaces& section,
                                                      PerSide<Polyline> overbreak, double TOL, EndAreaBuffers& buffers) {
     std::vector<std::optional<ActualAreas>> areas(section.actual.size());
-    // Each stage's actual surface becomes the ground of the next; the layers stay as surveyed, under every ground.
+    // Each stage's actual surface becomes the ground of the next; the layers stay as surveyed, under the grounds that
+    // the stages before left.
     std::vector<Polyline> originals = section.originals;
     std::vector<Polyline> earlier_grounds;
+    std::vector<Polyline> earlier_actuals;
     for (std::size_t stage = 0; stage < areas.size(); ++stage) {
         const Polyline& actual = section.actual[stage];
         if (actual.empty()) continue;
-        const auto takeoff = [&] { return Takeoff(project, originals, buffers, earlier_grounds); };
+        const auto takeoff = [&] {
+            return StageTakeoff(project, originals, buffers, {earlier_grounds, earlier_actuals});
+        };
         VOLREC whole = graded_areas(takeoff(), actual, TOL);
         areas[stage] = {std::move(whole), areas_inside(takeoff(), actual, overbreak, TOL)};
 
         Polyline& ground = originals.front();
         earlier_grounds.push_back(ground);
+        earlier_actuals.push_back(actual);
         ground = laid_over(ground, actual, TOL);
         for (const Side side : both_sides) recut_overbreak(overbreak[side], side, ground, TOL);
     }
@@ -246,7 +283,7 @@ StationAreas ENDAREA(const Project& project, const SectionSurfaces& section, dou
     const Polyline none;
     const auto design = [&](int number) -> const Polyline& { return number > 0 ? section.design[number - 1] : none; };
     const Polyline& earthwork = design(roles.NE);
-    const auto fresh_takeoff = [&] { return Takeoff(project, section.originals, buffers); };
+    const auto fresh_takeoff = [&] { return DesignTakeoff(project, section.originals, buffers); };
 
     StationAreas areas;
     if (roles.NE > 1) {

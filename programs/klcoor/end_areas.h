@@ -38,6 +38,8 @@ struct EndAreaBuffers {
     std::vector<std::optional<std::size_t>> stripped_down_to;
     /// The cut of each material.
     std::vector<AreaSum> cuts;
+    /// The layers of a column as surveyed, while the stages before the one measured are worked through.
+    std::vector<Level> surveyed;
 };
 
 /// Measures a section, as far as the ground was surveyed. The ends of a surface close vertically on the ground.

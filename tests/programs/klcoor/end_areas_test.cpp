@@ -131,6 +131,28 @@ TEST(EndAreas, ALayerSurveyedAboveTheGroundStaysUnderItWhenAFillIsPlacedOnIt) {
     EXPECT_THAT(fill_of(areas[1].value().whole), nothing);
 }
 
+TEST(EndAreas, WhatAStageFilledInAfterStrippingIsNotStrippedAgain) {
+    // Topsoil 1 deep and stripped over soil. May fills to 102 over 20: the topsoil is stripped, 20, and filled, 3 x
+    // 20. June fills to 103 over 30: over May's width only the 1 on top is filled; beyond it the topsoil is still
+    // there, 10, and is stripped and filled, 4 x 10.
+    const Project stripped_on_top = TestRoad({{"TOPSOIL", 0, true}, {"SOIL"}}, {}, {"MAY", "JUNE"}).project;
+    const auto on_top = ENDAREA(stripped_on_top, {{level(100), level(99)}, {}, {level(102, 10), level(103, 15)}}, TOL);
+    EXPECT_THAT(on_top.actual[0].value().whole.materials, ElementsAre(IsArea(20, 0), nothing));
+    EXPECT_THAT(fill_of(on_top.actual[0].value().whole), IsArea(60, 0));
+    EXPECT_THAT(on_top.actual[1].value().whole.materials, ElementsAre(IsArea(10, 0), nothing));
+    EXPECT_THAT(fill_of(on_top.actual[1].value().whole), IsArea(20 + 40, 0));
+    // Muck 2 deep and stripped under topsoil 1 deep. May grades to 99.5 over 20: down to the muck's bottom at 97,
+    // topsoil 20 and muck 40, and back up, 2.5 x 20. June digs to 98: 1.5 x 20 of what May filled in, booked as the
+    // top material; no muck is left to strip.
+    const Project stripped_below = TestRoad({{"TOPSOIL"}, {"MUCK", 0, true}, {"ROCK"}}, {}, {"MAY", "JUNE"}).project;
+    const auto below =
+        ENDAREA(stripped_below, {{level(100), level(99), level(97)}, {}, {level(99.5, 10), level(98, 10)}}, TOL);
+    EXPECT_THAT(below.actual[0].value().whole.materials, ElementsAre(IsArea(20, 0), IsArea(40, 0), nothing));
+    EXPECT_THAT(fill_of(below.actual[0].value().whole), IsArea(50, 0));
+    EXPECT_THAT(below.actual[1].value().whole.materials, ElementsAre(IsArea(30, 0), nothing, nothing));
+    EXPECT_THAT(fill_of(below.actual[1].value().whole), nothing);
+}
+
 TEST(EndAreas, UnderTheOverbreakLineNothingIsRefilledThatTheActualDidNotFill) {
     // Topsoil 1 deep and stripped over soil; a cut to 95 with 1:1 slopes and an overbreak distance of 1, so the line
     // runs (12, 95), (13, 95), (18, 100). The actual is dug to 95 between vertical faces at 20.

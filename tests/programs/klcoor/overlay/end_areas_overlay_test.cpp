@@ -162,13 +162,15 @@ public:
     }
 
     /// After an actual surface, the ground is that surface where it reaches, and each layer stays where it was
-    /// under it.
+    /// under it and under what the surface left where it dug; what it filled in over that is no stripped material.
     Strata after(const Polyline& actual) const {
         Strata next = *this;
+        const Region columns = strips(span_of(actual)) & strips(spans_[0]);
+        next.undisturbed_ = undisturbed_ & ((tops_[0] - dig(actual)) | (strips({{-1e6, 1e6}}) - columns));
         next.tops_[0] = (tops_[0] - strips(span_of(actual))) | under(actual);
         next.spans_[0] = {
             {std::min(spans_[0][0].first, actual.front().offset), std::max(spans_[0][0].second, actual.back().offset)}};
-        for (std::size_t k = 1; k < tops_.size(); ++k) next.tops_[k] = tops_[k] & next.tops_[0];
+        for (std::size_t k = 1; k < tops_.size(); ++k) next.tops_[k] = tops_[k] & next.tops_[0] & next.undisturbed_;
         next.find_materials();
         return next;
     }
@@ -185,18 +187,34 @@ public:
             if (!stripped_[m] || next == spans_.size() || spans_[m].empty()) continue;
             const Region there = strips(spans_[next]);
             const Region bed = there - tops_[next];
-            const Spans thick = (materials_[m] & there).shadow();
+            const Spans thick = (materials_[m] & there & undisturbed_).shadow();
             const Spans lifted = (under(surface) & bed).shadow();
             dug = dug | (strips(common(thick, lifted)) & ground & bed);
         }
         return dug;
     }
 
-    Expected graded(const Polyline& surface) const {
-        const Region dug = dig(surface);
-        const Region columns = strips(span_of(surface)) & strips(spans_[0]);
-        const Region left = (tops_[0] & columns) - dug;
-        return {cuts_in(dug), (under(surface) & (columns - left)).measure()};
+    Expected graded(const Polyline& surface) const { return graded_within(surface, strips({{-1e6, 1e6}})); }
+
+    /// What an actual surface counts inside the overbreak line: all that it digs and fills between the hinges and
+    /// behind a side that is not cut. Behind a cut slope, as far as the line reaches, the same where the actual lies
+    /// at or above the line or the ground; where it was dug below both, only the ground above the line.
+    Expected inside(const Polyline& actual, const PerSide<Polyline>& line) const {
+        Region graded_part = strips({{-1e6, 1e6}});
+        Region dug_below;
+        for (const Side side : both_sides) {
+            if (line[side].size() < 2) continue;
+            const double hinge = side == Side::left ? line[side].back().offset : line[side].front().offset;
+            const Spans beyond = side == Side::left ? Spans{{-1e6, hinge}} : Spans{{hinge, 1e6}};
+            const Region behind = strips(span_of(line[side]));
+            const Region below_both = strips((over(actual) & under(line[side]) & tops_[0] & behind).shadow());
+            graded_part = (graded_part - strips(beyond)) | (behind - below_both);
+            dug_below = dug_below | (below_both & tops_[0] & over(line[side]));
+        }
+        Expected counted = graded_within(actual, graded_part);
+        const std::vector<EndArea> above_line = cuts_in(dug_below);
+        for (std::size_t k = 0; k < counted.cuts.size(); ++k) counted.cuts[k] = sum(counted.cuts[k], above_line[k]);
+        return counted;
     }
 
     /// An undercut takes out what lies above it and below what the earthwork surface left.
@@ -207,6 +225,19 @@ public:
     }
 
 private:
+    /// What a surface digs and fills, in the columns of a region only.
+    Expected graded_within(const Polyline& surface, const Region& part) const {
+        const Region dug = dig(surface) & part;
+        const Region columns = strips(span_of(surface)) & strips(spans_[0]) & part;
+        const Region left = (tops_[0] & columns) - dug;
+        return {cuts_in(dug), (under(surface) & (columns - left)).measure()};
+    }
+
+    static EndArea sum(EndArea one, EndArea other) {
+        const double area = one.area + other.area;
+        return {area, area > 0 ? (one.area * one.centroid + other.area * other.centroid) / area : 0};
+    }
+
     std::vector<EndArea> cuts_in(const Region& dug) const {
         std::vector<EndArea> cuts;
         for (const Region& material : materials_) cuts.push_back((material & dug).measure());
@@ -237,6 +268,8 @@ private:
     std::vector<Spans> spans_;
     std::vector<Region> tops_;
     std::vector<Region> materials_;
+    /// What no stage has dug or filled: below every ground that a stage left.
+    Region undisturbed_ = strips({{-1e6, 1e6}});
 };
 
 class Random {
@@ -420,6 +453,18 @@ TEST(EndAreaOverlay, HoldsForRandomRoads) {
                 const Expected left = stage.graded(worked);
                 for (int k = 0; k < project.NO; ++k) expect_same(dug.materials[k], left.cuts[k], "stage cut");
                 expect_same(fill_of(dug), left.fill, "stage fill");
+                if (roles.has_overbreak && a == 1) {
+                    // The first stage meets the overbreak line as designed; a later one meets it cut again at the
+                    // ground that the stages before it left, and is only held to no more than all below.
+                    const Polyline line = surface(roles.overbreak());
+                    const auto centre = std::ranges::find_if(line, [](SectionPoint point) { return point.offset > 0; });
+                    const Expected counted =
+                        stage.inside(worked, {Polyline(line.begin(), centre), Polyline(centre, line.end())});
+                    const VOLREC inside = stored_areas(space, KLOV(a), record);
+                    for (int k = 0; k < project.NO; ++k)
+                        expect_same(inside.materials[k], counted.cuts[k], "inside cut");
+                    expect_same(fill_of(inside), counted.fill, "inside fill");
+                }
                 if (roles.has_overbreak) {
                     // What lies inside the overbreak line is part of all; the rest lies outside it.
                     const VOLREC inside = stored_areas(space, KLOV(a), record);
