@@ -67,13 +67,8 @@ void Frame::hold_data_directory() {
 
 void Frame::wait_for_folder(const std::string& folder, const std::function<bool()>& try_hold) {
     if (try_hold()) return;
-    const std::string_view using_them = "ANOTHER PROGRAM IS USING THE PROJECT FILES IN";
-    const std::string_view waiting = "WAITING FOR IT TO END.  PRESS ESC TO LEAVE.";
-    screen.set_mode(VideoMode::text);
-    TITLEBLK();
-    say(14, centred(using_them), using_them);
-    stress(16, centred(folder), folder);
-    say(18, centred(waiting), waiting);
+    show_folder_notice("ANOTHER PROGRAM IS USING THE PROJECT FILES IN", folder,
+                       "WAITING FOR IT TO END.  PRESS ESC TO LEAVE.");
     // Another console's program may be in the middle of a save: it ends, or lets go, within moments.
     do {
         if (keyboard.wait_for(keys::escape, std::chrono::milliseconds(100))) throw Error(Fault::path_access);
@@ -82,16 +77,20 @@ void Frame::wait_for_folder(const std::string& folder, const std::function<bool(
 
 /// Says why the program cannot go on, before its error 75 says only that it cannot.
 void Frame::show_unlockable(const std::string& folder) {
-    const std::string_view disk_of = "THE DISK THAT HOLDS THE PROJECT FILES IN";
-    const std::string_view cannot = "CANNOT LOCK THEM FOR ONE PROGRAM AT A TIME.";
+    show_folder_notice("THE DISK THAT HOLDS THE PROJECT FILES IN", folder,
+                       "CANNOT LOCK THEM FOR ONE PROGRAM AT A TIME.");
     const std::string_view press = "PRESS ANY KEY TO CONTINUE...";
-    screen.set_mode(VideoMode::text);
-    TITLEBLK();
-    say(14, centred(disk_of), disk_of);
-    stress(16, centred(folder), folder);
-    say(18, centred(cannot), cannot);
     say(24, centred(press), press);
     keyboard.wait();
+}
+
+/// A title block over three centred lines that say what stands in the way of the project's folder.
+void Frame::show_folder_notice(std::string_view what, const std::string& folder, std::string_view then) {
+    screen.set_mode(VideoMode::text);
+    TITLEBLK();
+    say(14, centred(what), what);
+    stress(16, centred(folder), folder);
+    say(18, centred(then), then);
 }
 
 FolderWaits::FolderWaits(Frame& frame) : disk_(frame.disk) {

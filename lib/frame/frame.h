@@ -83,6 +83,7 @@ public:
 private:
     void set_colour(int foreground);
     void show_unlockable(const std::string& folder);
+    void show_folder_notice(std::string_view what, const std::string& folder, std::string_view then);
 
     int program_number_;
     std::string program_directory_;

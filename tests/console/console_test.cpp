@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -105,8 +106,7 @@ TEST(Console, EndsItsProgramBeforeItselfOnASignal) {
 TEST(Console, AProgramWaitsForAnotherConsolesProgramOnTheSameData) {
     const ProbeWorkspace first;
     ProbeWorkspace second;
-    std::filesystem::remove_all(second.root + "/C/DATA");
-    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    second.link_data_folder_to(first);
     RunningCommand busy = busy_probe(first);
     ASSERT_TRUE(eventually_holds(first.root + "/C/OZWL/BUSY", "STARTED"));
     EXPECT_EQ(second.run_console("PROBE", "type Q").status, 0);
@@ -114,22 +114,31 @@ TEST(Console, AProgramWaitsForAnotherConsolesProgramOnTheSameData) {
     EXPECT_EQ(busy.finish().status, 0);
 }
 
+/// Runs the console while another program holds the data folder, for at most 3 s: a run that cannot leave the wait
+/// for the folder goes on once it is let go.
+ConsoleRun while_another_program_holds_the_data(const ProbeWorkspace& work, const std::function<ConsoleRun()>& run) {
+    FolderLock another_program;
+    EXPECT_TRUE(another_program.claim(work.root + "/C/DATA"));
+    std::promise<void> ended;
+    std::thread letting_go([&, end = ended.get_future()] {
+        end.wait_for(std::chrono::seconds(3));
+        another_program = FolderLock();
+    });
+    const ConsoleRun result = run();
+    ended.set_value();
+    letting_go.join();
+    return result;
+}
+
 // The wait for another program's data folder is a screen like any other: a script sees it, and leaves it with Esc.
 TEST(Console, AScriptSeesTheWaitForTheDataFolderAndLeavesIt) {
     for (const char* leaving : {"expect ANOTHER PROGRAM IS USING\nkey ESC\n", "key ESC\n"}) {
         ProbeWorkspace work;
-        FolderLock another_program;
-        ASSERT_TRUE(another_program.claim(work.root + "/C/DATA"));
         // A wait that the script cannot reach ends only when the folder is let go, and then the probe gets the Esc.
-        std::promise<void> ended;
-        std::thread letting_go([&, end = ended.get_future()] {
-            end.wait_for(std::chrono::seconds(3));
-            another_program = FolderLock();
+        const ConsoleRun run = while_another_program_holds_the_data(work, [&] {
+            return work.run_console("PROBE",
+                                    leaving + std::string("expect ERROR NUMBER 75\nkey SPACE") + Workspace::leave_menu);
         });
-        const ConsoleRun run = work.run_console(
-            "PROBE", leaving + std::string("expect ERROR NUMBER 75\nkey SPACE") + Workspace::leave_menu);
-        ended.set_value();
-        letting_go.join();
         EXPECT_EQ(run.status, 0) << leaving << run.errors;
     }
 }
@@ -138,16 +147,8 @@ TEST(Console, AScriptSeesTheWaitForTheDataFolderAndLeavesIt) {
 TEST(Console, AScriptThatRunsOutAtTheWaitForTheDataFolderEndsThere) {
     for (const char* script : {"", "expect ANOTHER PROGRAM IS USING\nscreen /dev/null\n"}) {
         ProbeWorkspace work;
-        FolderLock another_program;
-        ASSERT_TRUE(another_program.claim(work.root + "/C/DATA"));
-        std::promise<void> ended;
-        std::thread letting_go([&, end = ended.get_future()] {
-            end.wait_for(std::chrono::seconds(3));
-            another_program = FolderLock();
-        });
-        const ConsoleRun run = work.run_console("PROBE", script);
-        ended.set_value();
-        letting_go.join();
+        const ConsoleRun run =
+            while_another_program_holds_the_data(work, [&] { return work.run_console("PROBE", script); });
         EXPECT_EQ(run.status, 3) << script;
         EXPECT_THAT(run.errors, HasSubstr("ran out")) << script;
         EXPECT_THAT(run.errors, HasSubstr("ANOTHER PROGRAM IS USING")) << script;

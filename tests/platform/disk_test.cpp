@@ -332,18 +332,12 @@ TEST(Journal, AWaitingJournalKeepsThePreparedFilesThatItNeeds) {
     EXPECT_EQ(plugged_in.read(R"(D:\MAPS\HILL.C1)"), "new map");
 }
 
-/// Makes the second root's data folder a link to the first's, as when one project folder is reached from two roots.
-void link_data_folder(const Workspace& work, const Workspace& beside) {
-    std::filesystem::remove_all(beside.root + "/C/DATA");
-    std::filesystem::create_directory_symlink(work.root + "/C/DATA", beside.root + "/C/DATA");
-}
-
 /// Two roots that link one data folder: a program of the one starts while a program of the other is saving there.
 /// The files that the save has prepared are not a crash's leftovers, and its renames must find them.
 TEST(Journal, AStartBesideASaveLeavesItsPreparedFiles) {
     Workspace work;
     Workspace beside;
-    link_data_folder(work, beside);
+    beside.link_data_folder_to(work);
     work.restore(old_project);
     ASSERT_TRUE(work.disk.hold_folder(R"(C:\DATA)"));
     EXPECT_FALSE(beside.disk.hold_folder(R"(C:\DATA)"));
@@ -365,7 +359,7 @@ TEST(Journal, AStartBesideASaveLeavesItsPreparedFiles) {
 TEST(Journal, AStartFromAnotherRootLeavesACutOffSaveWhole) {
     Workspace work;
     Workspace beside;
-    link_data_folder(work, beside);
+    beside.link_data_folder_to(work);
     work.restore(old_project);
     cut_commit(work, 1, swap_and_drop);
     EXPECT_TRUE(beside.disk.exists(R"(C:\DATA\KLRE1ABC.DAT)"));
@@ -405,6 +399,21 @@ std::vector<std::string> hidden_files(const std::string& folder) {
     return names;
 }
 
+/// Lays out the old project and cuts a save that swaps and drops its files off at the given change of its commit.
+/// False when the commit has fewer changes, and so went through.
+bool swap_cut_off_at_change(Workspace& work, int cut) {
+    work.restore(old_project);
+    int changes = 0;
+    work.disk.before_change = [&] { require(++changes != cut, Fault::device_io); };
+    const bool cut_off = error_of([&] {
+                             Transaction transaction(work.disk);
+                             swap_and_drop(transaction);
+                             transaction.commit();
+                         }) != 0;
+    work.disk.before_change = nullptr;
+    return cut_off;
+}
+
 /// Two roots that link one data folder. The first root's save is cut off at each change of its commit in turn,
 /// before its journal, among its renames and among its pins; the second root then reads the folder and saves over
 /// it, and only then does the first root start again. The second sees the first save whole or not at all, and its
@@ -413,17 +422,8 @@ TEST(Journal, ACutOffSaveIsCompletedByWhicheverRootHoldsItsFolderNext) {
     for (int cut = 1;; ++cut) {
         Workspace work;
         Workspace beside;
-        link_data_folder(work, beside);
-        work.restore(old_project);
-        int changes = 0;
-        work.disk.before_change = [&] { require(++changes != cut, Fault::device_io); };
-        const bool cut_off = error_of([&] {
-                                 Transaction transaction(work.disk);
-                                 swap_and_drop(transaction);
-                                 transaction.commit();
-                             }) != 0;
-        work.disk.before_change = nullptr;
-        if (!cut_off) break;
+        beside.link_data_folder_to(work);
+        if (!swap_cut_off_at_change(work, cut)) break;
 
         const std::string first = beside.disk.read(R"(C:\DATA\KLRE1ABC.DAT)");
         const bool committed = first == "two";
@@ -453,17 +453,8 @@ TEST(Journal, ASecondCutWhileAnotherRootSettlesThePinLeavesTheSaveWhole) {
     for (int cut = 1, second = 1;; ++second) {
         Workspace work;
         Workspace beside;
-        link_data_folder(work, beside);
-        work.restore(old_project);
-        int changes = 0;
-        work.disk.before_change = [&] { require(++changes != cut, Fault::device_io); };
-        const bool cut_off = error_of([&] {
-                                 Transaction transaction(work.disk);
-                                 swap_and_drop(transaction);
-                                 transaction.commit();
-                             }) != 0;
-        work.disk.before_change = nullptr;
-        if (!cut_off) break;
+        beside.link_data_folder_to(work);
+        if (!swap_cut_off_at_change(work, cut)) break;
         int settling = 0;
         beside.disk.before_change = [&] { require(++settling != second, Fault::device_io); };
         error_of([&] { beside.disk.read(R"(C:\DATA\KLRE1ABC.DAT)"); });
@@ -524,7 +515,7 @@ TEST(Journal, APinWhoseRootIsGoneIsSettledByTheFolderNextHolder) {
     std::string pins;
     {
         Workspace work;
-        link_data_folder(beside, work);
+        work.link_data_folder_to(beside);
         work.restore(old_project);
         cut_commit(work, 1, swap_and_drop);
         for (const std::string& name : hidden_files(beside.root + "/C/DATA")) {
@@ -560,7 +551,7 @@ TEST(Journal, APinWhoseRootNoLongerLeadsHereIsCompletedFromIt) {
     for (const auto& [name, change] : roots) {
         Workspace beside;
         Workspace work;
-        link_data_folder(beside, work);
+        work.link_data_folder_to(beside);
         work.restore(old_project);
         cut_commit(work, 1, swap_and_drop);
         change(work.root);

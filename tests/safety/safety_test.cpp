@@ -284,8 +284,7 @@ TEST(TwoConsoles, TakeTurnsOnOneDataFolder) {
     }
 
     Workspace second;
-    std::filesystem::remove_all(second.root + "/C/DATA");
-    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    second.link_data_folder_to(first);
     second.state = state;
     first.state = state;
     first.restore(before);
@@ -334,8 +333,7 @@ TEST(TwoRoots, NeitherGoesOnOverTheOthersCutOffSave) {
     }
 
     Workspace second;
-    std::filesystem::remove_all(second.root + "/C/DATA");
-    std::filesystem::create_directory_symlink(first.root + "/C/DATA", second.root + "/C/DATA");
+    second.link_data_folder_to(first);
     int failing = 1;
     for (;; ++failing) {
         int changes = 0;
@@ -359,19 +357,8 @@ TEST(TwoRoots, NeitherGoesOnOverTheOthersCutOffSave) {
 /// only once it has the folder.
 TEST(TwoRoots, AStartWaitsForTheFolderOfItsCutOffSave) {
     Workspace work;
-    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
     work.disk.write(KLCOMVAR, state_line(work.state));
-    work.disk.before_change = [&] {
-        if (std::filesystem::exists(work.root + "/.journal")) throw Error(Fault::device_io);
-    };
-    EXPECT_EQ(error_of([&] {
-                  Transaction save(work.disk);
-                  save.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
-                  save.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
-                  save.commit();
-              }),
-              57);
-    work.disk.before_change = nullptr;
+    work.cut_off_a_swap_after_its_journal();
     const std::string folder = work.root + "/C/DATA";
     FolderLock other_program;
     ASSERT_TRUE(other_program.claim(folder));

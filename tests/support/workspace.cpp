@@ -196,6 +196,30 @@ int Workspace::fail_each_change(const std::function<Outcome()>& step) {
     }
 }
 
+void Workspace::link_data_folder_to(const Workspace& other) const {
+    std::filesystem::remove_all(root + "/C/DATA");
+    std::filesystem::create_directory_symlink(other.root + "/C/DATA", root + "/C/DATA");
+}
+
+void Workspace::cut_off_a_swap_after_its_journal() {
+    restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
+    disk.before_change = [this] {
+        if (std::filesystem::exists(root + "/.journal")) throw Error(Fault::device_io);
+    };
+    try {
+        Transaction save(disk);
+        save.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
+        save.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
+        save.commit();
+    } catch (const Error& error) {
+        disk.before_change = nullptr;
+        if (error.number() == 57) return;
+        throw;
+    }
+    disk.before_change = nullptr;
+    throw std::runtime_error("the save was not cut off after its journal");
+}
+
 FileContents Workspace::data_files() {
     files.exists("RDP");  // completes an interrupted commit, as the next program would
     FileContents contents;

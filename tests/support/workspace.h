@@ -60,6 +60,13 @@ public:
     /// as it was before or as the whole step leaves it. Returns the number of failures tried.
     int fail_each_change(const std::function<Outcome()>& step);
 
+    /// Leaves KLRE1 "one" and KLRE2 "two" in the data directory, and a save that swaps them cut off by a power cut
+    /// just after its journal was written: the next start that holds the folder completes it.
+    void cut_off_a_swap_after_its_journal();
+
+    /// Makes this root's data folder a link to another's, as when one project folder is reached from two roots.
+    void link_data_folder_to(const Workspace& other) const;
+
     FileContents data_files();
     void restore(const FileContents& contents);
     /// Writes or reads a data file by its code.

@@ -80,18 +80,7 @@ TEST(KLMENU, ReportsAFailingDiskItself) {
 /// and the save is then completed later, when the folder is free, with nothing lost meanwhile.
 TEST(KLMENU, SaysThatACutOffSaveWaitsForItsFolderWhenTheWaitIsLeft) {
     Workspace work;
-    work.restore({{"KLRE1ABC.DAT", "one"}, {"KLRE2ABC.DAT", "two"}});
-    work.disk.before_change = [&] {
-        if (std::filesystem::exists(work.root + "/.journal")) throw Error(Fault::device_io);
-    };
-    EXPECT_EQ(error_of([&] {
-                  Transaction save(work.disk);
-                  save.copy(R"(C:\DATA\KLRE1ABC.DAT)", R"(C:\DATA\KLRE2ABC.DAT)");
-                  save.copy(R"(C:\DATA\KLRE2ABC.DAT)", R"(C:\DATA\KLRE1ABC.DAT)");
-                  save.commit();
-              }),
-              57);
-    work.disk.before_change = nullptr;
+    work.cut_off_a_swap_after_its_journal();
     FolderLock other_program;
     ASSERT_TRUE(other_program.claim(work.root + "/C/DATA"));
 
