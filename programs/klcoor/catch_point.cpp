@@ -269,11 +269,12 @@ private:
     }
 
     /// What is left of right-of-way control once the catch point is found: a side that ends beyond the line, however
-    /// slope control fared with it, is marked. False when the catch point is lost again.
+    /// slope control fared with it, is marked. Ditch control has a say only on a side with a ditch. False when the
+    /// catch point is lost again.
     bool ROWCHECK(CaughtSide& side) {
         const bool ditch_control = controlled_by(RightOfWayControl::ditch_width) && toe_;
         if (ends_beyond_limit(side.line)) {
-            mark(DesignError::right_of_way_exceeded);
+            if (ditch_control || controlled_by(RightOfWayControl::slope)) mark(DesignError::right_of_way_exceeded);
             return true;
         }
         return !ditch_control || side.kind == Earthwork::fill || widen_ditch_to_limit(side);

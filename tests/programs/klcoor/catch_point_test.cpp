@@ -163,6 +163,8 @@ TEST(CatchPoint, KeepsToTheRightOfWay) {
         {"a ditch run out level", ditched, {falling_away}, {{20, -2}, {22, -2}, {36, -2}}, 0, ditch(50)},
         {"no room for the ditch", ditched, {level(2)}, {{20, -2}, {22, -2}, {30, 2}}, 4, ditch(25)},
         {"no survey at the limit", ditched, {level(2, 35)}, {{20, -2}, {22, -2}, {30, 2}}, 1, ditch(40)},
+        // Ditch control widens a ditch; a side that has none is left as it is, and is not marked.
+        {"ditch control without a ditch", steepening, {level(-5)}, {{32, -5}}, 0, ditch(20)},
     });
 }
 
