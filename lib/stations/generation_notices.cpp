@@ -8,7 +8,8 @@
 namespace vorentis {
 namespace {
 
-constexpr TextBox loss_box{8, 6, 21, 75};
+// Below the program's title, which stays whole.
+constexpr TextBox loss_box{10, 6, 23, 75};
 constexpr int stations_a_row = 5;
 constexpr int rows_of_stations = 5;
 constexpr int station_width = 13;

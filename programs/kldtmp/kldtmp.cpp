@@ -6,6 +6,7 @@
 #include "lib/project/terrain_mark.h"
 #include "lib/stations/station_editor.h"
 #include "programs/kldtmp/new_alignment.h"
+#include "programs/kldtmp/refusals.h"
 #include "programs/kldtmp/same_alignment.h"
 
 namespace vorentis {
@@ -14,18 +15,6 @@ namespace {
 
 /// A design alignment that has moved by less than this keeps its stations.
 constexpr double least_move = 0.01;
-
-void explain_that_nothing_is_to_do(Frame& frame) {
-    frame.TITLEBLK();
-    MAKEWIND(frame.screen, {11, 13, 21, 67}, frame.state.HICOLOR, frame.state.BGCOLOR);
-    int row = 13;
-    for (const char* line :
-         {"THE SURVEY AND DESIGN ALIGNMENTS ARE THE SAME, SO", "YOU DO NOT NEED TO USE THIS ROUTINE.  IF YOU WANT",
-          "THE SURVEY AND DESIGN ALIGNMENTS TO BE DIFFERENT,", "ENTER THE DESIGN ALIGNMENT BEFORE PROCESSING THE",
-          "ALIGNMENT."})
-        frame.say(row++, 16, line);
-    press_any_key(frame, 19, 27);
-}
 
 Standing standing_of(const DataFiles& files, const Route& design) {
     if (!is_in_force(files, design, least_move, least_move)) return Standing::new_alignment;

@@ -18,6 +18,14 @@ void explain(Frame& frame, std::initializer_list<std::string> lines) {
 
 }  // namespace
 
+void explain_that_nothing_is_to_do(Frame& frame) {
+    frame.TITLEBLK();
+    explain(frame,
+            {"THE SURVEY AND DESIGN ALIGNMENTS ARE THE SAME, SO", "YOU DO NOT NEED TO USE THIS ROUTINE.  IF YOU WANT",
+             "THE SURVEY AND DESIGN ALIGNMENTS TO BE DIFFERENT,", "ENTER THE DESIGN ALIGNMENT BEFORE PROCESSING THE",
+             "ALIGNMENT."});
+}
+
 void explain_that_the_line_misses_the_ground(Frame& frame) {
     explain(frame, {"THE DESIGN ALIGNMENT DOES NOT CROSS THE GROUND OF",
                     "THE SURVEY, SO NO CROSS-SECTIONS CAN BE CUT ON IT.", "NOTHING HAS BEEN CHANGED."});

@@ -8,6 +8,9 @@
 
 namespace vorentis::kldtmp {
 
+/// No design alignment has been entered: the survey's is the only one.
+void explain_that_nothing_is_to_do(Frame& frame);
+
 /// The design alignment crosses none of the surveyed ground, so that it would have no sections at all.
 void explain_that_the_line_misses_the_ground(Frame& frame);
 

@@ -242,7 +242,10 @@ TEST_F(Processing, StationsThatLoseTheirGroundAreNamedBeforeTheirKeptSectionsGo)
     for (const int index : {3, 4}) store(index, ground_surface, {}, SectionSet::survey);
     work.disk.remove(work.files.path("TMF"));
     const FileContents before = work.data_files();
-    const std::string script = "type P\nexpect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     200.00\n";
+    // The question stands below the program's title, which it leaves whole.
+    const std::string script =
+        "type P\nexpect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     200.00\nexpect │        PROCESS "
+        "ALIGNMENT         │\n";
 
     process(script + "type N");
     EXPECT_EQ(work.data_files(), before);

@@ -154,7 +154,8 @@ TEST_F(Contours, StationsThatLoseTheirGroundAreNamedBeforeTheirKeptSectionsGo) {
                   [&](Project& project, SectionStore& store) { store.write(project.sections[1], actual, level); });
     const FileContents before = work.data_files();
     const std::string script = "key ENTER DOWN\ntype SP\n" + corridor + site_map +
-                               "expect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     100.00\n";
+                               "expect THE NEW GROUND DOES NOT REACH THESE STATIONS\nexpect     100.00\n"
+                               "expect │  CROSS-SECTIONS FROM CONTOURS    │\n";
     engine_finds({{}});
     run(script + "type N");
     EXPECT_EQ(work.data_files(), before);
